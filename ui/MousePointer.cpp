@@ -56,8 +56,10 @@ void PointerSparkles(TMousePointer& pointer) {
   const int py = pointer.y + gfx::RandomInt(1, pointer.h - 25) - 5;
   const int spin = gfx::RandomInt(0, 1) == 0 ? -1 : 1;
   if (!ImageBank) return;
-  auto sparkle = pointer.ParticleList->AddNew(px, py, ImageBank->Find("particle1"), gfx::RandomReal(-0.05f, 0.05f), 0,
-                                              0.0016f, 1000, 1, spin, gfx::RandomReal(0.2f, 0.5f),
-                                              gfx::RandomReal(0.2f, 0.5f), 0, 0);
+  const float drift = gfx::RandomReal(-0.05f, 0.05f);
+  const float spinSpeed = gfx::RandomReal(0.2f, 0.5f);
+  const float scale = gfx::RandomReal(0.2f, 0.5f);
+  auto sparkle = pointer.ParticleList->AddNew(px, py, ImageBank->Find("particle1"), drift, 0, 0.0016f, 1000, 1, spin,
+                                              spinSpeed, scale, 0, 0, 0);
   sparkle->Color = TColor::Create(gfx::RandomInt(100, 255), gfx::RandomInt(100, 255), gfx::RandomInt(100, 255), 1.0f);
 }
