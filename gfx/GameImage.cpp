@@ -7,11 +7,7 @@
 
 #include "gfx/Shadow.h"
 #include "core/ErrorReport.h"
-
-std::string UpperCase(std::string text) {
-  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+#include "core/IniFile.h"
 
 std::string ImageNameFromPath(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");

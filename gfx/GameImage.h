@@ -39,7 +39,6 @@ class TGameImageNew : public TGameImage {
 
 // The file name of a path without folder and extension, in upper case.
 std::string ImageNameFromPath(const std::string& path);
-std::string UpperCase(std::string text);
 
 void PrecacheImage(const platform::TexturePtr& image);
 int NextPowerOfTwo(int n);

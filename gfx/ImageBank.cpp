@@ -1,6 +1,7 @@
 #include "gfx/ImageBank.h"
 
 #include "core/ErrorReport.h"
+#include "core/IniFile.h"
 
 std::shared_ptr<TImageBank> ImageBank;
 

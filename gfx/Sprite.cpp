@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/Game.h"
+#include "core/IniFile.h"
 #include "core/Globals.h"
 #include "gfx/Support.h"
 #include "platform/Draw.h"
