@@ -34,6 +34,7 @@ struct Voice {
   Pending pending = Pending::None;
   uint64_t pendingAt = 0;          // RealMs when the pending halt is due
   uint64_t lentAt = 0;
+  ALint pauseOffset = -1;          // sample where a pending pause was asked for
 };
 
 struct Device {
@@ -130,6 +131,8 @@ struct AudioInternals {
       return;
     }
     alSourcef(v.source, AL_GAIN, 0.0f);
+    v.pauseOffset = -1;
+    if (what == Pending::Pause && !v.stream) alGetSourcei(v.source, AL_SAMPLE_OFFSET, &v.pauseOffset);
     v.pending = what;
     v.pendingAt = RealMs() + kRampMs;
   }
@@ -226,7 +229,13 @@ struct AudioInternals {
         Release(v);
         return;
       }
-      alSourcePause(v.source);
+      ALint state = AL_STOPPED;
+      alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) {
+        alSourcePause(v.source);
+        // Back to where the pause was asked for: the fade-out is not lost.
+        if (v.pauseOffset >= 0) alSourcei(v.source, AL_SAMPLE_OFFSET, v.pauseOffset);
+      }
       v.pending = Pending::None;
       if (v.owner) ApplyParams(*v.owner, v);   // gain back for the resume
     }
@@ -250,7 +259,9 @@ struct AudioInternals {
   }
 
   static void Ended(Voice& v) {
-    if (v.owner) {
+    // A sound that ran out while fading to a pause is still paused where the
+    // pause was asked for; its channel takes a voice again when resumed.
+    if (v.owner && v.owner->state_ == AudioChannel::State::Playing) {
       v.owner->state_ = AudioChannel::State::Idle;
       v.owner->sample_.reset();
     }
@@ -367,7 +378,9 @@ void AudioChannel::Resume() {
   if (state_ != State::Paused) return;
   state_ = State::Playing;
   anchorMs_ = Millis();
-  if (voice_ >= 0) {
+  if (voice_ < 0) {
+    AudioInternals::Attach(*this);
+  } else {
     Voice& v = D().voices[voice_];
     v.pending = Pending::None;
     AudioInternals::ApplyParams(*this, v);

@@ -147,4 +147,23 @@ TEST_F(Capture, StopPauseAndVolumeChangesDoNotClick) {
   EXPECT_LT(step, 0.05f);
 }
 
+// A looping music track streamed from its Ogg file comes round without a
+// gap: the output never falls quiet for longer than a zero crossing.
+TEST_F(Capture, StreamedMusicLoopsWithoutAGap) {
+  // 0.1 s of 440 Hz: 44 whole waves, so the track joins itself smoothly.
+  ASSERT_TRUE(audiotest::WriteOgg(tmp_.File("m.ogg"), audiotest::Tone(0.1, kRate, 440, 0.5, 2), 2, kRate));
+  auto music = platform::LoadSample(tmp_.File("m.ogg"), platform::kSampleStream | platform::kSampleLoop);
+  ASSERT_TRUE(music);
+  auto ch = platform::AllocChannel();
+  ch->Cue(music);
+  ch->Resume();
+  Pause(450);
+  ch->Stop();
+  Pause(80);
+  const auto wav = Finish();
+  const auto spans = Spans(wav, 0.02f, kRate / 1000);   // quiet for 1 ms is a gap
+  ASSERT_EQ(spans.size(), 1u);
+  EXPECT_GT(static_cast<double>(spans[0].last - spans[0].first) / kRate, 0.4);
+}
+
 }  // namespace
