@@ -1,2 +1,85 @@
+// Glimmer's main routine: the start-up in its fixed order, then the main
+// loop until the game asks to end.
 #include <cstdio>
-int main() { std::puts("Glimmer"); return 0; }
+#include <string>
+#include <vector>
+
+#include "core/CommandLine.h"
+#include "core/CoreScreen.h"
+#include "core/ErrorReport.h"
+#include "core/Game.h"
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "core/ProgramFolder.h"
+#include "core/Version.h"
+#include "platform/Display.h"
+#include "platform/Events.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+
+namespace {
+constexpr const char* kSharedFolder = "Fernhollow Vavaz/Glimmer";
+}
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine cl = ParseCommandLine(args);
+  if (cl.help) {
+    std::fputs(CommandLineHelp("glimmer").c_str(), stdout);
+    return 0;
+  }
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "glimmer: %s\n%s", cl.error.c_str(), CommandLineHelp("glimmer").c_str());
+    return 2;
+  }
+
+  // One copy at a time, per user: a second one leaves quietly.
+  std::string lockFolder = platform::UserDataHome() + kSharedFolder + "/";
+  if (!platform::FolderExists(lockFolder)) lockFolder = platform::UserDataHome();
+  if (!platform::AcquireInstanceLock("GlimmerGame", lockFolder)) return 0;
+
+  cl.platform.windowTitle = core::kGameTitle;
+  if (!platform::Init(cl.platform)) {
+    std::fprintf(stderr, "glimmer: %s\n", platform::LastError().c_str());
+    return 1;
+  }
+  std::atexit(platform::Shutdown);
+
+  static TGame game;
+  Game = &game;
+  game.ProgramFolder = FindProgramFolder(cl.contentFolder, GLIMMER_CONTENT_DIR, GLIMMER_INSTALL_CONTENT_DIR);
+  if (game.ProgramFolder.empty()) {
+    platform::MessageBox("Glimmer", "Cannot find the game's data folder (data/).", true);
+    return 1;
+  }
+  platform::ChangeFolder(game.ProgramFolder);
+  game.SetSubPathWrapper(kSharedFolder);
+  game.CheckGoodExit();
+  game.Init(0);
+  game.ChannelsCreate(16);
+  game.DebugDisplayX = 5;
+  game.DebugDisplayY = 95;
+  // A window for this run only; the settings keep the player's choice.
+  if (cl.windowed || platform::IsHeadless()) game.ForceWindowedMode = 1;
+
+  static TCoreScreen coreScreen;
+  GraphicsReady = 1;
+  game.GraphicsCreate();
+  platform::ShowSystemCursor(false);
+  coreScreen.PreStart();
+
+  FlushInput();
+  game.DebugReset();
+  game.FixedRateLogic.Init();
+  game.NoTimingTicks = 3;
+  for (;;) {
+    if (game.MainLogicLoop() == -1) break;
+    game.ScreenDraw();
+  }
+  TGame::MakeGoodExit();
+  platform::ShowSystemCursor(true);
+  platform::Shutdown();
+  return 0;
+}

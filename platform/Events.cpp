@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <csignal>
+
 #include "platform/Clock.h"
 #include "platform/PlatformState.h"
 #include "platform/sdl/SdlContext.h"
@@ -171,7 +174,16 @@ void ApplyHeadless(Event& e) {
   }
 }
 
+std::atomic<bool> gSignalled{false};
+
+extern "C" void OnTerminateSignal(int) { gSignalled = true; }
+
 void CheckQuitTime() {
+  if (gSignalled.exchange(false)) {
+    Event e;
+    e.kind = EventKind::Close;
+    Push(e);
+  }
   auto& s = S();
   if (s.quitSent || s.config.quitAfterMs < 0) return;
   if (Millis() >= static_cast<uint64_t>(s.config.quitAfterMs)) {
@@ -185,6 +197,14 @@ void CheckQuitTime() {
 }  // namespace
 
 namespace detail {
+
+void InstallSignalHandlers() {
+  struct sigaction sa {};
+  sa.sa_handler = OnTerminateSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
 
 void FeedScript() {
   auto& s = S();

@@ -36,6 +36,7 @@ bool Init(const Config& config) {
       detail::SetError(SDL_GetError());
       return false;
     }
+    detail::InstallSignalHandlers();
     if (!config.scriptFile.empty()) {
       auto text = ReadFile(config.scriptFile, 16u << 20);
       if (!text) {

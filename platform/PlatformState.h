@@ -53,6 +53,8 @@ State& S();
 void SetError(const std::string& text);
 // Moves scripted events that are due into the pending queue (headless).
 void FeedScript();
+// SIGINT and SIGTERM become a window close (the windowed back end gets this from SDL).
+void InstallSignalHandlers();
 // Saves due scripted screenshots (headless, at a page flip).
 void SaveDueShots();
 bool ShotDue();

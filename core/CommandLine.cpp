@@ -1,0 +1,88 @@
+#include "core/CommandLine.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool ToNumber(const std::string& text, long long& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtoll(text.c_str(), &end, 10);
+  return end && *end == '\0';
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  auto value = [&](size_t& i, const std::string& name) -> std::string {
+    if (i + 1 >= args.size()) {
+      cl.error = name + " needs a value";
+      return "";
+    }
+    return args[++i];
+  };
+  for (size_t i = 0; i < args.size() && cl.error.empty(); ++i) {
+    const std::string& a = args[i];
+    long long n = 0;
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--headless") {
+      cl.platform.headless = true;
+    } else if (a == "--windowed") {
+      cl.windowed = true;
+    } else if (a == "--render-all") {
+      cl.platform.renderEveryFrame = true;
+    } else if (a == "--script") {
+      cl.platform.scriptFile = value(i, a);
+    } else if (a == "--content") {
+      cl.contentFolder = value(i, a);
+    } else if (a == "--frame-ms") {
+      std::string v = value(i, a);
+      if (cl.error.empty() && (!ToNumber(v, n) || n < 1 || n > 1000)) cl.error = "--frame-ms needs 1 to 1000";
+      else cl.platform.frameMs = static_cast<uint32_t>(n);
+    } else if (a == "--quit-after") {
+      std::string v = value(i, a);
+      if (cl.error.empty() && (!ToNumber(v, n) || n < 0)) cl.error = "--quit-after needs milliseconds";
+      else cl.platform.quitAfterMs = n;
+    } else if (a == "--screenshot") {
+      std::string v = value(i, a);
+      size_t colon = v.find(':');
+      if (cl.error.empty() && (colon == std::string::npos || !ToNumber(v.substr(0, colon), n) || n < 0 ||
+                               colon + 1 == v.size()))
+        cl.error = "--screenshot needs MS:FILE";
+      else
+        cl.platform.shots.push_back({static_cast<uint64_t>(n), v.substr(colon + 1)});
+    } else if (a == "--level") {
+      std::string v = value(i, a);
+      if (cl.error.empty() && (!ToNumber(v, n) || n < 1 || n > 100)) cl.error = "--level needs a level number from 1";
+      else cl.level = static_cast<int>(n);
+    } else if (a == "--replay") {
+      cl.replayFile = value(i, a);
+    } else if (a == "--record") {
+      cl.recordFile = value(i, a);
+    } else {
+      cl.error = "unknown option " + a;
+    }
+  }
+  return cl;
+}
+
+std::string CommandLineHelp(const std::string& program) {
+  return "Usage: " + program + " [options]\n"
+         "\n"
+         "  --help             show this help\n"
+         "  --windowed         start in a window\n"
+         "  --content DIR      program folder (settings.xml, levelselect.ini, data/)\n"
+         "  --level N          start on level N (counted from 1)\n"
+         "  --record FILE      record the inputs of a level as a replay\n"
+         "  --replay FILE      play a recorded solution (with --headless and --level)\n"
+         "\n"
+         "Headless runs (no window, no sound, virtual clock):\n"
+         "  --headless         run the real game loop without a window\n"
+         "  --script FILE      timed input to feed the game (docs/headless.md)\n"
+         "  --frame-ms N       virtual milliseconds per frame (default 16)\n"
+         "  --quit-after MS    close the window after MS milliseconds of game time\n"
+         "  --screenshot MS:FILE  save the frame at MS as a PNG picture (repeatable)\n"
+         "  --render-all       draw every frame, not only the saved ones\n";
+}

@@ -1,0 +1,136 @@
+#include "core/ErrorReport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+
+namespace {
+
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+std::vector<std::string> WrapToWidth(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  auto font = platform::GetFont();
+  std::istringstream paragraphs(text);
+  std::string paragraph;
+  while (std::getline(paragraphs, paragraph)) {
+    std::istringstream words(paragraph);
+    std::string word, line;
+    while (words >> word) {
+      std::string candidate = line.empty() ? word : line + " " + word;
+      if (!line.empty() && platform::TextWidth(font, candidate) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+[[noreturn]] void ExitProgram(int status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  platform::ShowSystemCursor(true);
+  platform::Shutdown();
+  std::exit(status);
+}
+
+bool WriteErrorLog(const std::string& folder, const std::string& text) {
+  auto now = platform::NowLocal();
+  std::string log = "Date: " + Two(now.day) + " " + kMonths[(now.month + 11) % 12] + " " + std::to_string(now.year) +
+                    "\n" + "Time: " + Two(now.hour) + ":" + Two(now.minute) + ":" + Two(now.second) + "\n" + text +
+                    "\n";
+  return platform::WriteFileAtomic(folder + "ErrorLog.txt", log);
+}
+
+void ErrorBox(const std::string& text, int width, int height) {
+  std::fprintf(stderr, "glimmer: %s\n", text.c_str());
+  if (platform::IsHeadless() || !platform::DisplayOpen()) return;   // nobody to press a key
+  platform::ResetState();
+  platform::SetFont(platform::DefaultFont());
+  const auto lines = WrapToWidth(text, width - 20);
+  FlushInput();
+  const float bx = static_cast<float>((ScreenWidth - width) / 2);
+  const float by = static_cast<float>((ScreenHeight - height) / 2);
+  const int lineHeight = platform::FontHeight(platform::GetFont());
+  for (;;) {
+    if (AnyKeyHit()) break;
+    if (Game && Game->Mouse) {
+      Game->Mouse->Update();
+      if (Game->Mouse->mb) break;
+    }
+    platform::BeginFrame();
+    platform::SetColor(0, 0, 0);
+    platform::DrawRect(bx + 4, by + 4, static_cast<float>(width), static_cast<float>(height));
+    platform::SetColor(150, 150, 150);
+    platform::DrawRect(bx, by, static_cast<float>(width), static_cast<float>(height));
+    platform::SetColor(220, 220, 200);
+    platform::DrawRect(bx, by, static_cast<float>(width), static_cast<float>(height), false);
+    platform::SetColor(0, 220, 220);
+    float y = by + 10;
+    for (const auto& line : lines) {
+      platform::DrawText(line, bx + (static_cast<float>(width) - static_cast<float>(platform::TextWidth(platform::GetFont(), line))) / 2, y);
+      y += static_cast<float>(lineHeight);
+    }
+    const std::string press = "<press any key>";
+    platform::SetColor(0, 220, 0);
+    platform::DrawText(press, bx + (static_cast<float>(width) - static_cast<float>(platform::TextWidth(platform::GetFont(), press))) / 2,
+                       by + static_cast<float>(height) - 10 - static_cast<float>(lineHeight));
+    platform::Present(1);
+    platform::SleepMs(10);
+  }
+  platform::SetColor(255, 255, 255);
+  FlushInput();
+}
+
+void ReportError(const std::string& text, int fatal) {
+  const std::string folder = (Game && !Game->SubPath.empty()) ? Game->SubPath : std::string();
+  if (GraphicsReady == 1) {
+    UsePolledInput();
+    ErrorBox(text, 600, 100);
+  } else {
+    platform::MessageBox("Glimmer", text, true);
+    WriteErrorLog(folder, text);
+    ExitProgram(1);
+  }
+  WriteErrorLog(folder, text);
+  if (fatal) ExitProgram(1);
+  UseEventInput();
+}
+
+platform::TexturePtr LoadImageOrFail(const std::string& path, int flags) {
+  auto t = platform::LoadTexture(path, flags);
+  if (!t) ReportError("Error loading bitmap " + path, 1);
+  return t;
+}
+
+platform::TexturePtr LoadAnimImageOrFail(const std::string& path, int cellW, int cellH, int first, int count,
+                                         int flags) {
+  auto t = platform::LoadAnimTexture(path, cellW, cellH, first, count, flags);
+  if (!t) ReportError("Error loading anim bitmap " + path, 1);
+  return t;
+}
+
+std::string ReadFileOrFail(const std::string& path) {
+  auto text = platform::ReadFile(path);
+  if (!text) ReportError("Error loading file " + path, 1);
+  return text ? *text : std::string();
+}

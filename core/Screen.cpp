@@ -1,0 +1,47 @@
+#include "core/Screen.h"
+
+#include "core/ErrorReport.h"
+#include "core/Game.h"
+#include "core/Globals.h"
+#include "core/Input.h"
+
+void TScreen::ImageLoad(const std::string& file, int flags) {
+  Image = LoadImageOrFail(Game->ImageFile(file), flags);
+  if (Image) platform::SetHandle(Image, 0, 0);
+}
+
+void TScreen::PreStart() {
+  if (StopInit == 1) {
+    CoreStart();
+  } else {
+    Load();
+    Start();
+  }
+}
+
+void TScreen::Start() {
+  if (Game->Mouse) Game->Mouse->On();
+  Game->IgnoreEscapeKey = 0;
+  CoreStart();
+}
+
+void TScreen::CoreStart() {
+  Game->CurrentTScreen = this;
+  FlushInput();
+  if (Game->Mouse) Game->Mouse->ClearButtons();
+  Game->FixedRateLogic.Init();
+}
+
+void TScreen::Kill() { Image.reset(); }
+
+void TScreen::Draw() {
+  if (!Image) return;
+  platform::SetBlend(platform::Blend::Solid);
+  platform::DrawImage(Image, 0, 0);
+  platform::SetBlend(platform::Blend::Alpha);
+}
+
+int TScreen::SetEscDestination() {
+  Game->DestinationTScreen = Game->ExitScreen.get();
+  return 0;
+}
