@@ -152,57 +152,83 @@ def parchment(ctx, x, y, w, h, r=18, alpha=0.92):
 def title_bg(ctx):
     landscape(ctx, "spring", seed=42)
     # the big glimmer on the hill
-    S.glow(ctx, 400, 330, 200, (255, 230, 150), 0.55)
+    gx, gy = 640, 230
+    S.glow(ctx, gx, gy, 200, (255, 230, 150), 0.55)
     for i in range(12):
         a = i * math.pi / 6
-        ctx.move_to(400, 330)
-        ctx.line_to(400 + 400 * math.cos(a - 0.05), 330 + 400 * math.sin(a - 0.05))
-        ctx.line_to(400 + 400 * math.cos(a + 0.05), 330 + 400 * math.sin(a + 0.05))
+        ctx.move_to(gx, gy)
+        ctx.line_to(gx + 700 * math.cos(a - 0.05), gy + 700 * math.sin(a - 0.05))
+        ctx.line_to(gx + 700 * math.cos(a + 0.05), gy + 700 * math.sin(a + 0.05))
         ctx.close_path()
         ctx.set_source_rgba(1, 0.95, 0.7, 0.12)
         ctx.fill()
-    I.gem(ctx, 400, 330, 0, 3.0)
+    I.gem(ctx, gx, gy, 0, 3.0)
     r = S.rng(5)
     for i in range(14):
         S.sparkle(ctx, r.uniform(40, 760), r.uniform(40, 560), r.uniform(4, 10), 0.9)
 
 
-def level_map(ctx):
-    """Four seasons side by side, joined by one winding path."""
-    for i, season in enumerate(SEASON_ORDER):
-        landscape(ctx, season, 200, 600, 0.3, i * 200, 0, seed=70 + i)
-    # blend the seams
-    for x in (200, 400, 600):
-        g = cairo.LinearGradient(x - 25, 0, x + 25, 0)
-        g.add_color_stop_rgba(0, 1, 1, 1, 0)
-        g.add_color_stop_rgba(0.5, 1, 1, 1, 0.35)
-        g.add_color_stop_rgba(1, 1, 1, 1, 0)
-        ctx.set_source(g)
-        ctx.rectangle(x - 25, 0, 50, 600)
-        ctx.fill()
-    # path
-    ctx.move_to(30, 560)
-    pts = [(100, 470), (40, 380), (150, 300), (60, 200), (170, 140), (260, 220), (230, 340),
-           (320, 440), (250, 540), (380, 560), (450, 460), (420, 330), (520, 240), (430, 150),
-           (560, 110), (640, 200), (600, 320), (700, 400), (640, 510), (760, 560)]
-    for i in range(len(pts)):
-        x, y = pts[i]
-        px, py = (30, 560) if i == 0 else pts[i - 1]
-        ctx.curve_to(px + (x - px) * 0.5, py, px + (x - px) * 0.5, y, x, y)
-    path = ctx.copy_path()
-    ctx.set_line_width(30)
-    ctx.set_source_rgba(*rgb((120, 86, 60), 0.45))
-    ctx.stroke()
-    ctx.append_path(path)
-    ctx.set_line_width(22)
-    ctx.set_source_rgba(*rgb((236, 214, 170), 0.9))
-    ctx.stroke()
-    ctx.append_path(path)
-    ctx.set_line_width(2)
-    ctx.set_dash([8, 10])
-    ctx.set_source_rgba(*rgb((170, 130, 90), 0.9))
-    ctx.stroke()
+def level_path():
+    """The winding path of the level map: up through spring, down through
+    summer, up through fall and down through winter."""
+    pts = []
+    for col in range(4):
+        cx = 100 + col * 200
+        ys = range(530, 119, -6) if col % 2 == 0 else range(120, 531, 6)
+        for y in ys:
+            pts.append((cx + 48 * math.sin(y / 70.0 + col), y))
+    return pts
+
+
+def level_map_picture():
+    """Four seasons side by side, blended into each other, joined by one path."""
+    import numpy as np
+    layers = [np.asarray(full(lambda c, s=s, i=i: landscape(c, s, seed=70 + i, horizon=0.3)))
+              .astype(np.float32) for i, s in enumerate(SEASON_ORDER)]
+    xs = np.arange(W, dtype=np.float32)
+    out = np.zeros_like(layers[0])
+    total = np.zeros(W, dtype=np.float32)
+    weights = []
+    for i in range(4):
+        c = 100 + i * 200
+        w = np.clip(1.0 - (np.abs(xs - c) - 70) / 60.0, 0, 1)
+        weights.append(w)
+        total += w
+    for i in range(4):
+        out += layers[i] * (weights[i] / total)[None, :, None]
+    img = Image.fromarray(np.clip(out, 0, 255).astype(np.uint8), "RGBA")
+    surf = S.from_image(img)
+    ctx = cairo.Context(surf)
+    pts = level_path()
+    # the path: a shadow, a sandy band, and a dotted middle line
+    for width, col, dash in ((34, (110, 80, 56, 0.45), None), (26, (240, 222, 180, 0.95), None),
+                             (2.5, (180, 140, 100, 0.9), [8, 10])):
+        ctx.move_to(*pts[0])
+        for i in range(1, len(pts) - 1):
+            if pts[i + 1][0] - pts[i][0] > 100:   # crossing to the next season along the edge
+                ctx.line_to(*pts[i])
+                mx = (pts[i][0] + pts[i + 1][0]) / 2
+                ctx.curve_to(pts[i][0], pts[i][1] + (-45 if pts[i][1] < 300 else 45),
+                             pts[i + 1][0], pts[i + 1][1] + (-45 if pts[i][1] < 300 else 45),
+                             *pts[i + 1])
+            else:
+                ctx.line_to(*pts[i])
+        ctx.line_to(*pts[-1])
+        ctx.set_line_width(width)
+        ctx.set_source_rgba(col[0] / 255.0, col[1] / 255.0, col[2] / 255.0, col[3])
+        ctx.set_dash(dash or [])
+        ctx.stroke()
     ctx.set_dash([])
+    # start and finish flags
+    for (x, y), col in ((pts[0], (120, 200, 90)), (pts[-1], (240, 90, 100))):
+        ctx.set_source_rgba(*rgb(WOOD_DARK))
+        ctx.set_line_width(3)
+        ctx.move_to(x + 18, y + 10)
+        ctx.line_to(x + 18, y - 26)
+        ctx.stroke()
+        S.poly(ctx, [(x + 19, y - 26), (x + 38, y - 19), (x + 19, y - 12)])
+        S.fill_outline(ctx, lambda c: c.set_source_rgba(*rgb(col)), 1.5)
+    return S.to_image(surf)
 
 
 def char_select_bg(ctx):
@@ -226,13 +252,13 @@ def options_bg(ctx):
 
 def bestscore_bg(ctx):
     landscape(ctx, "summer", seed=12)
-    parchment(ctx, 60, 30, 680, 540, 24)
+    parchment(ctx, 40, 30, 740, 540, 24)
     # three columns of ruled rows: rows from y 120, 19 px apart
     for ci, (x, n) in enumerate([(93, 21), (328, 21), (563, 15)]):
         for i in range(n):
             y = 120 + i * 19
             if i % 2 == 0:
-                ctx.rectangle(x - 12, y - 1, 218, 19)
+                ctx.rectangle(x - 10, y - 1, 205, 19)
                 ctx.set_source_rgba(*rgb(PARCHMENT_DARK, 0.35))
                 ctx.fill()
         ctx.set_source_rgba(*rgb(darken(PARCHMENT_DARK, 0.2), 0.6))
@@ -314,10 +340,11 @@ def journal(ctx):
     for x in (60, 740):
         for y in (80, 520):
             S.sparkle(ctx, x, y, 7, 0.8, (220, 180, 100))
-    ctx.rectangle(560, 30, 16, 560)
+    ctx.rectangle(394, 36, 12, 560)
     ctx.set_source_rgba(*rgb((200, 60, 80)))
     ctx.fill()
-    S.poly(ctx, [(560, 590), (576, 590), (568, 580)])
+    S.poly(ctx, [(394, 596), (406, 596), (400, 588)])
+    ctx.set_source_rgba(*rgb((120, 80, 60)))
     ctx.fill()
 
 
@@ -542,7 +569,7 @@ def build(save):
     for season in SEASON_ORDER:
         save(full(season_background, season), "graphics/background_%s.png" % season, True)
     save(full(title_bg), "graphics/mainmenu.png", True)
-    save(full(level_map), "graphics/selectlevel.png", True)
+    save(level_map_picture(), "graphics/selectlevel.png", True)
     save(full(char_select_bg), "graphics/selectcharacter.png", True)
     save(full(options_bg), "graphics/options.png", True)
     save(full(bestscore_bg), "graphics/bestscore.png", True)

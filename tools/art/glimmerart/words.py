@@ -97,7 +97,7 @@ def banner_picture(w, h, cx, cy, text, size, col=(230, 90, 100), bw=None):
 def options_picture(i):
     img = banner_picture(800, 600, 400, 70, WORDS["options"][i], 50, (110, 160, 230), 320)
     for key, y in OPTION_ROWS.items():
-        S.text(img, (240, y), WORDS[key][i], 34, (110, 70, 40), anchor="rm", max_w=190,
+        S.text(img, (240, y), WORDS[key][i], 34, (110, 70, 40), anchor="rm", max_w=225,
                shadow=False)
     return img
 
