@@ -428,6 +428,8 @@ def mini_scene(ctx, w, h, layout, season="spring"):
         for xx, ch in enumerate(row):
             ctx.save()
             ctx.translate(xx * 48, yy * 48)
+            ctx.rectangle(0, 0, 48, 48)
+            ctx.clip()
             if ch == "~":
                 T.water(ctx, P, xx + yy, False)
             elif ch == "o":
@@ -556,7 +558,9 @@ def tutorial_picture(name):
             x1, y1 = at(*b)
             dx, dy = x1 - x0, y1 - y0
             d = math.hypot(dx, dy)
-            hint_arrow(ctx, x0 + dx / d * 10, y0 + dy / d * 10 + 14, x1 - dx / d * 10, y1 - dy / d * 10 + 14)
+            ox2, oy2 = (0, 14) if abs(dx) >= abs(dy) else (16, 0)
+            hint_arrow(ctx, x0 + dx / d * 6 + ox2, y0 + dy / d * 6 + oy2,
+                       x1 - dx / d * 6 + ox2, y1 - dy / d * 6 + oy2)
     # frame
     S.rrect(ctx, 2, 2, w - 4, h - 4, 10)
     ctx.set_source_rgba(*rgb(WOOD))
