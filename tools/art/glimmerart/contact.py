@@ -46,7 +46,9 @@ def labelled(items, cols, pad=10, scale=1, bg=None):
 
 def save(img, name):
     os.makedirs(DOCS, exist_ok=True)
-    img.convert("RGB").save(os.path.join(DOCS, name), "PNG", optimize=True)
+    # palette PNGs keep the sheets small; they are previews, not game pictures
+    img.convert("RGB").quantize(256, dither=Image.Dither.NONE).save(
+        os.path.join(DOCS, name), "PNG", optimize=True)
 
 
 # A sample level (20 x 12 tiles): BASE, FRINGE, OBJECT letters -> frames.
