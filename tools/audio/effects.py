@@ -124,7 +124,7 @@ def keys_grab():
     """A bunch of keys: small metallic clinks, then a bright little ding."""
     rng = np.random.default_rng(41)
     out = timeline(0.7)
-    times = np.sort(rng.uniform(0, 0.28, 7))
+    times = np.concatenate([[0.0], np.sort(rng.uniform(0.02, 0.28, 6))])
     for i, at in enumerate(times):
         t = t_axis(0.12)
         clink = np.zeros_like(t)
@@ -203,7 +203,7 @@ def transport():
     out = air + glide
     run = ["C5", "E5", "G5", "C6", "E6", "G6", "C7"]
     for i, name in enumerate(run):
-        place(out, bell(hz(name), 0.45, bright=0.4, decay=6) * 0.22, 0.12 + 0.09 * i)
+        place(out, bell(hz(name), 0.45, bright=0.4, decay=6) * 0.22, 0.1 * i)
     return fade_out(out, 80)
 
 
