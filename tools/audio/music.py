@@ -18,7 +18,36 @@ def build_one(args):
     return name, info, time.time() - start
 
 
+PROGRAM_NAMES = {
+    0: "piano", 8: "celesta", 9: "glockenspiel", 10: "music box", 11: "vibraphone", 12: "marimba",
+    24: "nylon guitar", 32: "acoustic bass", 33: "finger bass", 35: "fretless bass", 42: "cello",
+    45: "pizzicato strings", 46: "harp", 48: "strings", 49: "slow strings", 52: "choir",
+    60: "French horn", 68: "oboe", 71: "clarinet", 73: "flute", 74: "recorder", 75: "pan flute",
+    89: "warm pad", 108: "kalimba",
+}
+
+
+def describe(name):
+    """One line for docs/audio.md: key, metre, tempo, instruments, length."""
+    track = TRACKS[name]()
+    tonic = track.key.tonic
+    names = "C Db D Eb E F F# G Ab A Bb B".split()
+    mode = {(0, 2, 4, 5, 7, 9, 11): "major", (0, 2, 3, 5, 7, 9, 10): "Dorian"}.get(tuple(track.key.steps), "")
+    seen = []
+    for layer in track.layers.values():
+        label = "soft percussion" if layer.channel == 9 else PROGRAM_NAMES[layer.program]
+        if label not in seen:
+            seen.append(label)
+    minutes, seconds = divmod(track.seconds, 60)
+    return (f"| {name}.ogg | {names[tonic % 12]} {mode} | {track.bpb}/4, {track.bpm:.1f} bpm | "
+            f"{', '.join(seen)} | {int(minutes)}:{seconds:04.1f} ({track.bars} bars) |")
+
+
 def main():
+    if sys.argv[1] == "--describe":
+        for name in TRACKS:
+            print(describe(name))
+        return
     out_dir = sys.argv[1]
     only = sys.argv[2:]
     os.makedirs(out_dir, exist_ok=True)

@@ -25,11 +25,11 @@ def blue_butterfly():
     layers = {
         "flute": Layer("lead", 0, FLUTE, volume=110, pan=60, octave=0, velocity=88),
         "clarinet": Layer("counter", 1, CLARINET, volume=100, pan=74, octave=-1, velocity=80),
-        "bass": Layer("bass", 2, ACOUSTIC_BASS, volume=105, pan=64, velocity=82),
+        "bass": Layer("bass", 2, ACOUSTIC_BASS, volume=82, pan=64, velocity=82),
         "harp": Layer("arp", 3, HARP, volume=92, pan=44, velocity=70),
         "strings": Layer("pad", 4, SLOW_STRINGS, volume=70, pan=84, velocity=60),
-        "glock": Layer("bells", 5, GLOCKENSPIEL, volume=60, pan=90, velocity=62),
-        "shaker": Layer("drums", 9, DRUMS, volume=70, velocity=70, style="light"),
+        "glock": Layer("bells", 5, GLOCKENSPIEL, volume=85, pan=90, velocity=62),
+        "shaker": Layer("drums", 9, DRUMS, volume=85, velocity=70, style="light"),
     }
     return Track(
         "Blue Butterfly", Key("F4", "major"), 4, 560_000, 1101,
@@ -54,12 +54,12 @@ def blue_butterfly():
 
 def fantasy_of_mind():
     layers = {
-        "musicbox": Layer("lead", 0, MUSIC_BOX, volume=112, pan=56, octave=1, velocity=86),
+        "musicbox": Layer("lead", 0, MUSIC_BOX, volume=127, pan=56, octave=1, velocity=100),
         "oboe": Layer("counter", 1, OBOE, volume=92, pan=76, octave=0, velocity=78),
-        "bass": Layer("bass", 2, FRETLESS_BASS, volume=100, velocity=84, style="waltz"),
+        "bass": Layer("bass", 2, FRETLESS_BASS, volume=78, velocity=84, style="waltz"),
         "pizz": Layer("comp", 6, PIZZICATO, volume=88, pan=48, velocity=70, style="waltz"),
         "pad": Layer("pad", 4, WARM_PAD, volume=62, pan=80, velocity=58),
-        "celesta": Layer("bells", 5, CELESTA, volume=70, pan=96, velocity=64),
+        "celesta": Layer("bells", 5, CELESTA, volume=95, pan=96, velocity=64),
     }
     return Track(
         "Fantasy of Mind", Key("Eb4", "major"), 3, 660_000, 2202,
@@ -86,9 +86,9 @@ def happy_glimmer():
         "marimba": Layer("lead", 0, MARIMBA, volume=115, pan=58, octave=0, velocity=92),
         "vibes": Layer("counter", 1, VIBRAPHONE, volume=100, pan=76, octave=0, velocity=82),
         "vibes_harmony": Layer("harmony", 1, VIBRAPHONE, volume=100, pan=76, octave=0, velocity=62),
-        "bass": Layer("bass", 2, FINGER_BASS, volume=105, velocity=84, style="walk"),
+        "bass": Layer("bass", 2, FINGER_BASS, volume=82, velocity=84, style="walk"),
         "guitar": Layer("comp", 6, NYLON_GUITAR, volume=92, pan=42, velocity=66),
-        "drums": Layer("drums", 9, DRUMS, volume=78, velocity=72),
+        "drums": Layer("drums", 9, DRUMS, volume=93, velocity=72),
     }
     return Track(
         "Happy Glimmer", Key("G4", "major"), 4, 480_000, 3303,
@@ -113,10 +113,10 @@ def mystical_forest():
     layers = {
         "panflute": Layer("lead", 0, PAN_FLUTE, volume=112, pan=62, octave=0, velocity=86),
         "choir_lead": Layer("counter", 1, CHOIR, volume=90, pan=70, octave=-1, velocity=74),
-        "cello": Layer("bass", 2, CELLO, volume=96, velocity=76, style="long"),
+        "cello": Layer("bass", 2, CELLO, volume=75, velocity=76, style="long"),
         "kalimba": Layer("arp", 3, KALIMBA, volume=100, pan=40, velocity=74),
         "choir": Layer("pad", 4, CHOIR, volume=64, pan=88, velocity=56),
-        "shaker": Layer("drums", 9, DRUMS, volume=62, velocity=64, style="light"),
+        "shaker": Layer("drums", 9, DRUMS, volume=77, velocity=64, style="light"),
     }
     return Track(
         "Mystical Forest", Key("A4", "dorian"), 4, 700_000, 4404,
@@ -141,12 +141,12 @@ def mystical_forest():
 
 def sanctuary():
     layers = {
-        "piano": Layer("lead", 0, PIANO, volume=110, pan=60, octave=1, velocity=78),
+        "piano": Layer("lead", 0, PIANO, volume=127, pan=60, octave=1, velocity=96),
         "horn": Layer("counter", 1, FRENCH_HORN, volume=86, pan=72, octave=0, velocity=70),
-        "cello": Layer("bass", 2, CELLO, volume=92, velocity=70, style="long"),
+        "cello": Layer("bass", 2, CELLO, volume=72, velocity=70, style="long"),
         "piano_lh": Layer("comp", 6, PIANO, volume=90, pan=54, octave=0, velocity=54, style="alberti"),
         "strings": Layer("pad", 4, STRINGS, volume=62, pan=80, velocity=54),
-        "celesta": Layer("bells", 5, CELESTA, volume=66, pan=96, velocity=58),
+        "celesta": Layer("bells", 5, CELESTA, volume=91, pan=96, velocity=58),
     }
     return Track(
         "Sanctuary", Key("D4", "major"), 4, 750_000, 5505,
@@ -169,12 +169,12 @@ def sanctuary():
 
 def happy_reflections():
     layers = {
-        "vibes": Layer("lead", 0, VIBRAPHONE, volume=112, pan=60, octave=1, velocity=88),
-        "glock": Layer("bells_melody", 5, GLOCKENSPIEL, volume=58, pan=92, octave=1, velocity=60),
-        "bass": Layer("bass", 2, ACOUSTIC_BASS, volume=102, velocity=80),
+        "vibes": Layer("lead", 0, VIBRAPHONE, volume=127, pan=60, octave=1, velocity=100),
+        "glock": Layer("bells_melody", 5, GLOCKENSPIEL, volume=83, pan=92, octave=1, velocity=60),
+        "bass": Layer("bass", 2, ACOUSTIC_BASS, volume=80, velocity=80),
         "piano": Layer("comp", 6, PIANO, volume=88, pan=46, octave=0, velocity=58, style="alberti"),
         "strings": Layer("pad", 4, STRINGS, volume=64, pan=82, velocity=56),
-        "drums": Layer("drums", 9, DRUMS, volume=66, velocity=66, style="light"),
+        "drums": Layer("drums", 9, DRUMS, volume=81, velocity=66, style="light"),
     }
     return Track(
         "Happy Reflections", Key("C4", "major"), 4, 600_000, 6606,
@@ -198,12 +198,12 @@ def happy_reflections():
 def glimmer_theme():
     layers = {
         "recorder": Layer("lead", 0, RECORDER, volume=108, pan=62, octave=0, velocity=88),
-        "glock": Layer("bells_melody", 5, GLOCKENSPIEL, volume=62, pan=90, octave=1, velocity=62),
-        "bass": Layer("bass", 2, ACOUSTIC_BASS, volume=104, velocity=82),
+        "glock": Layer("bells_melody", 5, GLOCKENSPIEL, volume=87, pan=90, octave=1, velocity=62),
+        "bass": Layer("bass", 2, ACOUSTIC_BASS, volume=81, velocity=82),
         "pizz": Layer("arp", 3, PIZZICATO, volume=90, pan=40, velocity=70, style="up"),
         "piano": Layer("comp", 6, PIANO, volume=80, pan=52, velocity=56),
         "strings": Layer("pad", 4, STRINGS, volume=64, pan=84, velocity=56),
-        "drums": Layer("drums", 9, DRUMS, volume=70, velocity=70),
+        "drums": Layer("drums", 9, DRUMS, volume=85, velocity=70),
     }
     return Track(
         "Glimmer Theme", Key("Bb4", "major"), 4, 500_000, 7707,
