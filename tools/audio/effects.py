@@ -198,12 +198,12 @@ def transport():
     t = t_axis(seconds)
     air = band_noise(seconds, 300, 9000, 17, colour=-1)
     air = lowpass(air, 400 + 5000 * (t / seconds) ** 1.5)
-    air *= np.sin(np.pi * np.minimum(1, t / 0.9)) ** 2 * 1.6
+    air *= np.sin(np.pi * np.minimum(1, t / 0.9)) ** 2 * 0.9
     glide = chirp(300, 1400, seconds, 1.4) * np.sin(np.pi * np.minimum(1, t / 0.95)) * 0.18
     out = air + glide
     run = ["C5", "E5", "G5", "C6", "E6", "G6", "C7"]
     for i, name in enumerate(run):
-        place(out, bell(hz(name), 0.45, bright=0.4, decay=6) * 0.22, 0.1 * i)
+        place(out, bell(hz(name), 0.45, bright=0.4, decay=6) * 0.4, 0.1 * i)
     return fade_out(out, 80)
 
 
