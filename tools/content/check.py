@@ -134,6 +134,11 @@ SCREENS = {
     "question": ["dialogYESNO_yes_button", "dialogYESNO_no_button"],
     "player manager": ["player_cancel_button", "player_create_button",
                        "player_delete_button", "player_ok_button"],
+    "level select": ["levelselect_ok_button"],
+    "character select": ["charselect_ok_button"],
+    "best scores": ["highscore_ok_button"],
+    "credits and ending": ["credits_ok_button"],
+    "message": ["dialogOK_ok_button"],
 }
 
 # ----------------------------------------------------------------------------
@@ -192,7 +197,8 @@ def read_manifest(path, report):
     """Returns (ordered list of (key, value), dict lower-key -> value)."""
     where = os.path.relpath(path)
     try:
-        raw = open(path, "rb").read()
+        with open(path, "rb") as f:
+            raw = f.read()
     except OSError as e:
         report.error(where, "cannot be read (%s)" % e)
         return [], {}
@@ -449,7 +455,8 @@ def read_language(path, report):
     """Returns an ordered list of (key, text) or None when unreadable."""
     where = os.path.relpath(path)
     try:
-        raw = open(path, "rb").read()
+        with open(path, "rb") as f:
+            raw = f.read()
     except OSError as e:
         report.error(where, "cannot be read (%s)" % e)
         return None
