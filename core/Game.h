@@ -160,6 +160,10 @@ class TGame : public TGameAudio {
   void RestartLogicTimer() override { FixedRateLogic.Init(); }
   bool IsPaused() const override { return Paused != 0; }
   float FadeRatioIfActive() const override { return GameFade.Active ? GameFade.Ratio : 1.0f; }
+ public:
+  // A number from the settings file: saturated, then clamped to its range.
   int ClampSetting(const std::string& value, int low, int high) const;
+
+ protected:
   bool windowMovedPending_ = false;
 };

@@ -1,0 +1,69 @@
+#include "screens/Glimmer.h"
+
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <map>
+
+#include "core/Globals.h"
+
+TGlimmer::TGlimmer() = default;
+TGlimmer::~TGlimmer() = default;
+
+TGlimmer* Glimmer() { return static_cast<TGlimmer*>(Game); }
+
+void TGlimmer::Init(int soundDriverChoice) {
+  UseCorrectPath = 1;
+  ProfilePath = SubPath + "profiles/";
+  TGame::ProfilePath = ProfilePath;
+  ZiruveSplash = 1;
+  IgnoreFrameworkKeys = 1;
+  IgnoreDebugKey = 1;
+  TGame::Init(soundDriverChoice);
+}
+
+void TGlimmer::IniFill() {
+  TGame::IniFill();
+  // The game keeps Language and Speed where the framework keeps Sub-Region.
+  if (!Ini.Lines.empty() && Ini.Lines.back().Name == "SUB-REGION") Ini.Lines.pop_back();
+  Ini.Add("Language", std::to_string(Language));
+  Ini.Add("Speed", std::to_string(PlayerSpeed));
+}
+
+void TGlimmer::IniExtract() {
+  TGame::IniExtract();
+  for (const auto& line : Ini.Lines) {
+    if (line.Name == "LANGUAGE") Language = ClampSetting(line.Value, 0, 5);
+    else if (line.Name == "SPEED") PlayerSpeed = ClampSetting(line.Value, 1, 4);
+  }
+}
+
+void TGlimmer::MoveBar() {
+  // The loading screen arrives with the start-up screens.
+}
+
+namespace {
+constexpr std::array<int, 12> kFontSizes = {40, 38, 14, 16, 18, 22, 28, 30, 42, 50, 60, 70};
+std::map<int, platform::FontPtr>& Fonts() {
+  static std::map<int, platform::FontPtr> fonts;
+  return fonts;
+}
+}  // namespace
+
+bool LoadGameFonts(const std::string& ttfPath) {
+  for (int size : kFontSizes) {
+    auto font = platform::LoadFont(ttfPath, size, true, true);
+    if (!font) return false;
+    Fonts()[size] = font;
+  }
+  return true;
+}
+
+platform::FontPtr GameFont(int size) {
+  auto& fonts = Fonts();
+  if (fonts.empty()) return platform::DefaultFont();
+  auto best = fonts.begin();
+  for (auto it = fonts.begin(); it != fonts.end(); ++it)
+    if (std::abs(it->first - size) < std::abs(best->first - size)) best = it;
+  return best->second;
+}

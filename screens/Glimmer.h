@@ -1,0 +1,48 @@
+#pragma once
+// The game's own game object: the framework's TGame with the game's folders,
+// settings (language, walking speed), the current player, the best-score
+// table and the gameplay sound channel.
+#include <memory>
+#include <string>
+
+#include "core/Game.h"
+#include "platform/Draw.h"
+
+class TGlimmerProfile;      // players/GlimmerProfile.h
+class TNewHighScoreList;    // players/NewHighScoreList.h
+class TLoadingScreenNew;    // screens/LoadingScreenNew.h
+
+class TGlimmer : public TGame {
+ public:
+  TGlimmer();
+  ~TGlimmer() override;
+
+  // The game's folders (beside the framework's own of the same names).
+  std::string ImagePath = "data/graphics/";
+  std::string SoundPath = "data/sounds/";
+  std::string MusicPath = "data/music/";
+  std::string ProfilePath;                         // shared data folder + "profiles/"
+  std::shared_ptr<TGlimmerProfile> CurrentProfile;
+  int Language = 0;                                // 0 English .. 5 Spanish
+  std::string LanguagePath = "English";
+  int GameSoundChannel = -1;                       // channel for gameplay effects
+  int DisableDirectionalMouseState = 1;
+  std::shared_ptr<TNewHighScoreList> NewHighScores;
+  int PlayerSpeed = 1;                             // walking speed 1..4
+  std::shared_ptr<TLoadingScreenNew> LoadingScreen;
+
+  void Init(int soundDriverChoice) override;
+  void IniFill() override;
+  void IniExtract() override;
+  void MoveBar() override;
+};
+
+// The one game object, as the game's class.
+TGlimmer* Glimmer();
+
+// The game font ("bluebold.ttf") at one of the sizes loaded at start-up:
+// 14, 16, 18, 22, 28, 30, 38, 40, 42, 50, 60, 70. Another size gives the
+// nearest loaded one.
+platform::FontPtr GameFont(int size);
+// Loads the twelve sizes from the game's font file; false when it is missing.
+bool LoadGameFonts(const std::string& ttfPath);
