@@ -42,6 +42,8 @@ void SetHandle(const TexturePtr& t, float hx, float hy);
 void MidHandle(const TexturePtr& t);
 // Reads a pixel of frame 0 (0xAARRGGBB) from the copy kept in memory.
 uint32_t TexturePixel(const TexturePtr& t, int x, int y);
+// Uploads the texture now, so that its first draw does not stall.
+void PrecacheTexture(const TexturePtr& t);
 
 // ---- drawing state ----
 void SetColor(int r, int g, int b);
@@ -88,6 +90,7 @@ int FontHeight(const FontPtr& f);      // line height in pixels
 int TextWidth(const FontPtr& f, const std::string& utf8);
 int KerningBetween(const FontPtr& f, uint32_t left, uint32_t right);
 bool HasGlyph(const FontPtr& f, uint32_t codepoint);
+int FontPixelSize(const FontPtr& f);   // the size it was rendered at (0: empty font)
 // Draws UTF-8 text with its top-left at (x, y) in the current font, colour,
 // alpha, blend and scale.
 void DrawText(const std::string& utf8, float x, float y);

@@ -1,0 +1,1 @@
+"""Glimmer's art: every picture of the game, drawn by code."""
