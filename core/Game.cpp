@@ -121,7 +121,6 @@ void TGame::CheckGoodExit() {
       const std::string keep = ProfileName;
       ProfileName = profile;
       IniFill();
-      Ini.FileName = fresh.FileName;
       Ini.Save();
       ProfileName = keep;
       std::swap(fresh, Ini);

@@ -142,6 +142,8 @@ class TGame : public TGameAudio {
   int Fading() const { return GameFade.Active; }
   void FadeOff() { NoFade = 1; }
   virtual int MainLogicLoop();
+  // Runs `ticks` logic passes: Delta 1 for each whole tick, the fraction last.
+  int RunLogicPasses(double ticks);
   virtual int LogicWrapper();
   virtual void DoPeekEvent();
   virtual void ScreenDraw();

@@ -25,8 +25,15 @@ int TGame::MainLogicLoop() {
     SetWindowCoords();
     SetClientCoords();
   }
-  double ticks = NoTiming == 1 ? static_cast<double>(NoTimingTicks) : FixedRateLogic.NumTicks;
+  const double ticks = NoTiming == 1 ? static_cast<double>(NoTimingTicks) : FixedRateLogic.NumTicks;
   LogicTime.Start();
+  if (RunLogicPasses(ticks) == -1) return -1;
+  LogicTime.Calc();
+  return 1;
+}
+
+int TGame::RunLogicPasses(double ticks) {
+  // Whole ticks first, then one pass for the fraction that is left.
   const double whole = std::floor(ticks);
   for (int i = 0; i < static_cast<int>(whole); ++i) {
     Delta = 1.0f;
@@ -37,7 +44,6 @@ int TGame::MainLogicLoop() {
     Delta = static_cast<float>(fraction);
     if (LogicWrapper() == -1) return -1;
   }
-  LogicTime.Calc();
   return 1;
 }
 

@@ -1,0 +1,24 @@
+#include "platform/headless/TestHooks.h"
+
+#include "platform/PlatformState.h"
+
+namespace platform::headless {
+
+void InjectEvent(const Event& e) {
+  auto& s = detail::S();
+  Event copy = e;
+  switch (e.kind) {
+    case EventKind::KeyDown:
+    case EventKind::KeyUp:
+      if (e.key >= 0 && e.key < 256) s.keyHeld[static_cast<size_t>(e.key)] = e.kind == EventKind::KeyDown;
+      break;
+    case EventKind::FocusLost: s.focused = false; break;
+    case EventKind::FocusGained: s.focused = true; break;
+    default: break;
+  }
+  s.pending.push_back(copy);
+}
+
+void ClearPendingEvents() { detail::S().pending.clear(); }
+
+}  // namespace platform::headless

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The real binary, headless: a quick clean run, the files it leaves, the
+# second-copy refusal and a screenshot.
+set -euo pipefail
+game=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export XDG_DATA_HOME=$tmp/data XDG_RUNTIME_DIR=$tmp
+shared="$XDG_DATA_HOME/Fernhollow Vavaz/Glimmer"
+
+help=$("$game" --help)
+[[ $help == *--headless* ]] || { echo "--help does not list --headless"; exit 1; }
+
+start=$(date +%s%N)
+"$game" --headless --quit-after 3000 --screenshot 1000:"$tmp/shot.png"
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+echo "3 s of game time took ${elapsed} ms"
+[[ -f "$shared/GoodExit.dat" ]] || { echo "no GoodExit.dat"; exit 1; }
+[[ -f "$shared/glimmer.ini" ]] || { echo "no glimmer.ini"; exit 1; }
+[[ -s "$tmp/shot.png" ]] || { echo "no screenshot"; exit 1; }
+(( elapsed < 3000 )) || { echo "slower than real time"; exit 1; }
+
+# A second copy while the first holds the lock leaves at once with status 0.
+exec 9>"$tmp/GlimmerGame.lock"
+flock -n 9
+rm -f "$shared/GoodExit.dat"
+"$game" --headless --quit-after 3000
+[[ ! -f "$shared/GoodExit.dat" ]] || { echo "second copy ran"; exit 1; }
+echo ok
