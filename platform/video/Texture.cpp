@@ -15,10 +15,11 @@ namespace platform {
 
 namespace {
 
-// Textures that currently hold an SDL copy.
+// Textures that currently hold an SDL copy. Never destroyed, so that
+// textures held by program-wide objects can still leave it at exit.
 std::unordered_set<Texture*>& Uploaded() {
-  static std::unordered_set<Texture*> set;
-  return set;
+  static auto* set = new std::unordered_set<Texture*>;
+  return *set;
 }
 
 void DropSdl(Texture& t) {
