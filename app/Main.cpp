@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   game.CheckGoodExit();
   game.Init(0);
   game.ChannelsCreate(16);
+  if (game.Channels) game.Channels->MaxVol = 16.0f;
   game.DebugDisplayX = 5;
   game.DebugDisplayY = 95;
   // A window for this run only; the settings keep the player's choice.

@@ -58,8 +58,9 @@ void TGlimmer::MoveBar() {
   LoadingScreen->Draw();
   if (Mouse) Mouse->Draw();
   FlipScreen();
-  // Loading is synchronous: keep the window answering meanwhile.
+  // Loading is synchronous: keep the window answering and the music flowing.
   platform::PumpEvents();
+  platform::AudioUpdate();
 }
 
 namespace {

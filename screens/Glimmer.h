@@ -37,6 +37,7 @@ class TGlimmer : public TGame {
   void IniFill() override;
   void IniExtract() override;
   void MoveBar() override;
+  std::string MusicFilePath(const std::string& file) const override { return DataFile(MusicPath + file); }
 };
 
 // The one game object, as the game's class.
