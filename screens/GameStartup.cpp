@@ -45,9 +45,10 @@ void GameSetupBeforeDisplay() {
   FailIfNotRead(LoadResourceManifest(game.ProgramFolder));
   FailIfNotRead(LoadLevelList(game.ProgramFolder));
   SetLanguage(std::to_string(game.Language), game.ProgramFolder, [&](const LanguageRow& row) {
+    game.Language = row.index;
     game.LanguagePath = row.path;
+    game.IniUpdate(1);
   });
-  game.IniUpdate(1);
   ImageBank = std::make_shared<TImageBankNew>();
   ImageBank->SetPath(game.ImagePath);
   SoundBank = std::make_shared<TSoundBank>();
