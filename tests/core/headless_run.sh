@@ -12,13 +12,14 @@ help=$("$game" --help)
 [[ $help == *--headless* ]] || { echo "--help does not list --headless"; exit 1; }
 
 start=$(date +%s%N)
-"$game" --headless --quit-after 3000 --screenshot 1000:"$tmp/shot.png"
+"$game" --headless --quit-after 30000 --screenshot 1000:"$tmp/shot.png"
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-echo "3 s of game time took ${elapsed} ms"
+echo "30 s of game time took ${elapsed} ms"
 [[ -f "$shared/GoodExit.dat" ]] || { echo "no GoodExit.dat"; exit 1; }
 [[ -f "$shared/glimmer.ini" ]] || { echo "no glimmer.ini"; exit 1; }
 [[ -s "$tmp/shot.png" ]] || { echo "no screenshot"; exit 1; }
-(( elapsed < 3000 )) || { echo "slower than real time"; exit 1; }
+# Even in the sanitizer build on a busy machine, at least twice real time.
+(( elapsed < 15000 )) || { echo "not fast enough: ${elapsed} ms"; exit 1; }
 
 # A second copy while the first holds the lock leaves at once with status 0.
 exec 9>"$tmp/GlimmerGame.lock"
