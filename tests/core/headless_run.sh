@@ -27,4 +27,20 @@ flock -n 9
 rm -f "$shared/GoodExit.dat"
 "$game" --headless --quit-after 3000
 [[ ! -f "$shared/GoodExit.dat" ]] || { echo "second copy ran"; exit 1; }
+echo "second copy refused"
+
+# A missing packaged file: its message, "ErrorLog.txt" and a non-zero exit.
+exec 9>&-
+prog=$tmp/prog
+mkdir -p "$prog"
+ln -s "$GLIMMER_CONTENT_DIR/data" "$prog/data"
+cp "$GLIMMER_CONTENT_DIR/levelselect.ini" "$prog/"
+rm -f "$shared/ErrorLog.txt"
+set +e
+"$game" --headless --content "$prog" --quit-after 1000 2>"$tmp/err.txt"
+status=$?
+set -e
+(( status != 0 )) || { echo "a missing settings.xml did not stop the game"; exit 1; }
+grep -q "settings.xml" "$tmp/err.txt" || { echo "no message on standard error"; cat "$tmp/err.txt"; exit 1; }
+grep -q "settings.xml" "$shared/ErrorLog.txt" || { echo "no ErrorLog.txt"; exit 1; }
 echo ok
