@@ -26,6 +26,7 @@
 #include "platform/headless/TestHooks.h"
 #include "screens/GameResources.h"
 #include "screens/GameStartup.h"
+#include "ui/LocalizedButton.h"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +103,8 @@ void PlayTest::Begin(int index) {
   ASSERT_TRUE(SelectLevel(index));
   PlayScreen().PreStart();
   game->FixedRateLogic.Init();
-  ASSERT_TRUE(RunUntil([] { return CurrentPlayer && CurrentPlayer->bVisible; }, 200));
+  // The first level's welcome comes before the character's arrival.
+  ASSERT_TRUE(RunUntil([] { return (CurrentPlayer && CurrentPlayer->bVisible) || PlayScreen().AnyDialog(); }, 200));
 }
 
 void PlayTest::Frame() {
@@ -164,6 +166,15 @@ void PlayTest::Click(float x, float y) {
   e.kind = platform::EventKind::MouseUp;
   platform::headless::InjectEvent(e);
   Frames(2);
+}
+
+void PlayTest::Click(const TButtonPtr& button) {
+  ASSERT_TRUE(button);
+  if (auto b = std::dynamic_pointer_cast<TLocalizedButton>(button)) {
+    Click(static_cast<float>(b->Px + b->HighlightWidth() / 2), static_cast<float>(b->Py + b->HitHeight() / 2));
+  } else {
+    Click(button->x + static_cast<float>(button->w) / 2, button->y + static_cast<float>(button->h) / 2);
+  }
 }
 
 void PlayTest::SettleFade() {

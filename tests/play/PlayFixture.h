@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screens/Glimmer.h"
+#include "ui/Button.h"
 #include "support/TempFolder.h"
 
 namespace playtest {
@@ -40,8 +41,9 @@ class PlayTest : public ::testing::Test {
   // Holds `key` until the player acts on it, releases it and lets the step end.
   void Step(int key);
   void Steps(const std::vector<int>& keys);
-  // Clicks a button's centre with the left mouse button.
+  // Clicks a point, or a button's centre, with the left mouse button.
   void Click(float x, float y);
+  void Click(const TButtonPtr& button);
   // The screen change in progress has ended (or none was started).
   void SettleFade();
 

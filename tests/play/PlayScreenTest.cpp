@@ -62,8 +62,6 @@ std::vector<Rows> List(const Rows& first, const Rows& seventh) {
   return {first, kOpenLevel, kOpenLevel, kOpenLevel, kOpenLevel, kOpenLevel, seventh, kOpenLevel};
 }
 
-float CentreX(const TButtonPtr& b) { return b->x + static_cast<float>(b->w) / 2; }
-float CentreY(const TButtonPtr& b) { return b->y + static_cast<float>(b->h) / 2; }
 
 }  // namespace
 
@@ -227,7 +225,7 @@ TEST_F(PlayTest, TheMinimapShowsTheLevelAndReturnsToItUnchanged) {
   EXPECT_EQ(map.Top(), (600 - 6 * 16) / 2);
   auto zoomIn = map.NewMenu->FindButton("map_zoomin_button");
   ASSERT_TRUE(zoomIn);
-  for (int i = 0; i < 5; ++i) Click(CentreX(zoomIn), CentreY(zoomIn));
+  for (int i = 0; i < 5; ++i) Click(zoomIn);
   EXPECT_EQ(map.ZoomLevel, 32);
   Press(kEscape);
   SettleFade();
@@ -279,7 +277,7 @@ TEST_F(PlayTest, TheMenuOpensWithEscapeAndItsUndoTakesTheLastStepBack) {
   Key(false, kWest);
   EXPECT_EQ(CurrentPlayer->x, x);
   auto undo = menu.NewMenu->FindButton("undolastmove");
-  Click(CentreX(undo), CentreY(undo));
+  Click(undo);
   EXPECT_EQ(PlayerTile(), std::make_pair(3, 3));
   ASSERT_TRUE(RunUntil([&] { return !menu.Active; }, 30)) << "the menu fades out";
   // With an empty undo stack the button only closes the menu.
@@ -287,7 +285,7 @@ TEST_F(PlayTest, TheMenuOpensWithEscapeAndItsUndoTakesTheLastStepBack) {
   Press(kEscape);
   ASSERT_TRUE(menu.Active);
   Frames(15);
-  Click(CentreX(undo), CentreY(undo));
+  Click(undo);
   EXPECT_EQ(PlayerTile(), std::make_pair(3, 3));
   EXPECT_TRUE(RunUntil([&] { return !menu.Active; }, 30));
 }
@@ -317,7 +315,7 @@ TEST_F(PlayTest, TheMenuRestartsTheLevelFromItsMap) {
   Press(kEscape);
   Frames(15);
   auto restart = play.GameMenu->NewMenu->FindButton("restartlevel");
-  Click(CentreX(restart), CentreY(restart));
+  Click(restart);
   SettleFade();
   ASSERT_EQ(Game->CurrentTScreen, &play);
   EXPECT_FALSE(play.GameMenu->Active);
@@ -336,10 +334,11 @@ TEST_F(PlayTest, TheMenuExitsTheLevelToTheLevelSelectOrOutOfTheGame) {
   Press(kEscape);
   Frames(15);
   auto exit = PlayScreen().GameMenu->NewMenu->FindButton("exitlevel");
-  Click(CentreX(exit), CentreY(exit));
+  Click(exit);
   EXPECT_EQ(Game->DestinationTScreen, &levelSelect);
   SettleFade();
   EXPECT_EQ(Game->CurrentTScreen, &levelSelect);
+  Game->CurrentTScreen = nullptr;   // the stand-in goes before the fixture
 }
 
 TEST_F(PlayTest, OptionsApplyAtOnceAndAreSavedOnlyByTheBackButton) {
@@ -349,7 +348,7 @@ TEST_F(PlayTest, OptionsApplyAtOnceAndAreSavedOnlyByTheBackButton) {
   Press(kEscape);
   Frames(15);
   auto options = menu.NewMenu->FindButton("popupoptions");
-  Click(CentreX(options), CentreY(options));
+  Click(options);
   ASSERT_TRUE(menu.OptionsPage());
   EXPECT_FALSE(menu.NewMenu->FindButton("showmap")->Active);
   EXPECT_TRUE(menu.NewMenu->FindButton("fullscreen")->Active);
@@ -369,9 +368,9 @@ TEST_F(PlayTest, OptionsApplyAtOnceAndAreSavedOnlyByTheBackButton) {
   EXPECT_FALSE(menu.OptionsPage()) << "every opening starts on the main page";
   EXPECT_EQ(menu.MovementSpeedSlider->Value, 3);
   Frames(15);
-  Click(CentreX(options), CentreY(options));
+  Click(options);
   auto back = menu.NewMenu->FindButton("popupback");
-  Click(CentreX(back), CentreY(back));
+  Click(back);
   EXPECT_FALSE(menu.OptionsPage());
   EXPECT_NE(SettingsText(), saved) << "Back saves the settings";
 }
@@ -382,7 +381,7 @@ TEST_F(PlayTest, TheHintButtonOpensTheLevelsHintAndEscapeClosesIt) {
   TPlayingGame& play = PlayScreen();
   auto button = play.NewMenu->FindButton("hintplaybuttonsettings");
   ASSERT_TRUE(button);
-  Click(CentreX(button), CentreY(button));
+  Click(button);
   ASSERT_TRUE(play.Hint->Active);
   EXPECT_EQ(HintText(iLevelIndex), Localize("hint7"));
   const float x = CurrentPlayer->x;

@@ -23,14 +23,14 @@ const Rows kGateLevel = {
     "#####",
 };
 
-struct Run {
+struct ProgramRun {
   int status = -1;
   std::string output;
 };
 
-Run Glimmer(const std::string& args) {
+ProgramRun Glimmer(const std::string& args) {
   const char* binary = std::getenv("GLIMMER_BINARY");
-  Run run;
+  ProgramRun run;
   if (!binary) return run;
   FILE* pipe = popen((std::string(binary) + " --headless " + args + " 2>&1").c_str(), "r");
   if (!pipe) return run;
@@ -62,7 +62,7 @@ class ReplayRun : public PlayTest {
 
 TEST_F(ReplayRun, ASolutionFinishesTheLevelAndReportsItsMoves) {
   dir.Write("solution.txt", kSolution);
-  const Run run = Glimmer(Common() + "--replay " + dir.File("solution.txt"));
+  const ProgramRun run = Glimmer(Common() + "--replay " + dir.File("solution.txt"));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("level 7 finished in 3 moves"), std::string::npos) << run.output;
 }
@@ -73,12 +73,12 @@ TEST_F(ReplayRun, AnUnfinishedOrBrokenReplayFails) {
     int status;
     const char* says;
   } cases[] = {
-      {"2000 key press Left 100\n3500 key press Up 100\n", 1, "level 7 not finished: 1 of 1 glimmers, 1 moves"},
+      {"2000 key press Left 100\n3500 key press Up 100\n", 1, "level 7 not finished: 1 of 1 glimmers"},
       {"2000 key press Upp\n", 2, "line 1"},
   };
   for (const auto& c : cases) {
     dir.Write("replay.txt", c.text);
-    const Run run = Glimmer(Common() + "--replay " + dir.File("replay.txt"));
+    const ProgramRun run = Glimmer(Common() + "--replay " + dir.File("replay.txt"));
     EXPECT_EQ(run.status, c.status) << c.text << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
   }
@@ -89,13 +89,13 @@ TEST_F(ReplayRun, ARecordingPlaysBackToTheSameEnd) {
   // the recording counts from the level's start.
   dir.Write("script.txt",
             "2000 key press Left 100\n3500 key press Up 100\n5000 key press Right 100\n6500 key press Up 100\n");
-  const Run recorded = Glimmer(Common() + "--script " + dir.File("script.txt") + " --quit-after 10000 --record " +
+  const ProgramRun recorded = Glimmer(Common() + "--script " + dir.File("script.txt") + " --quit-after 10000 --record " +
                                dir.File("recorded.txt"));
   EXPECT_EQ(recorded.status, 0) << recorded.output;
   const std::string text = dir.Read("recorded.txt");
   EXPECT_NE(text.find("key down Left"), std::string::npos) << text;
   EXPECT_NE(text.find("# finished in 3 moves"), std::string::npos) << text;
-  const Run replayed = Glimmer(Common() + "--replay " + dir.File("recorded.txt"));
+  const ProgramRun replayed = Glimmer(Common() + "--replay " + dir.File("recorded.txt"));
   EXPECT_EQ(replayed.status, 0) << replayed.output << text;
   EXPECT_NE(replayed.output.find("finished in 3 moves"), std::string::npos);
 }

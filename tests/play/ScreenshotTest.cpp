@@ -13,6 +13,8 @@
 #include "gameplay/MiniMap.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayingGame.h"
+#include "core/Globals.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 
 using namespace playtest;
@@ -82,7 +84,7 @@ TEST_F(Screens, ThePlayScreenItsMenuOptionsHintAndMinimap) {
   Frames(20);
   Shot("menu.png");
   auto options = play.GameMenu->NewMenu->FindButton("popupoptions");
-  Click(options->x + static_cast<float>(options->w) / 2, options->y + static_cast<float>(options->h) / 2);
+  Click(options);
   Frames(5);
   ASSERT_TRUE(play.GameMenu->OptionsPage());
   Shot("options.png");
@@ -91,7 +93,7 @@ TEST_F(Screens, ThePlayScreenItsMenuOptionsHintAndMinimap) {
   Frames(25);
 
   auto hint = play.NewMenu->FindButton("hintplaybuttonsettings");
-  Click(hint->x + static_cast<float>(hint->w) / 2, hint->y + static_cast<float>(hint->h) / 2);
+  Click(hint);
   Frames(20);
   ASSERT_TRUE(play.Hint->Active);
   Shot("hint.png");
