@@ -12,6 +12,8 @@
 #include "core/Input.h"
 #include "core/ProgramFolder.h"
 #include "core/Version.h"
+#include "gameplay/PlayingGame.h"
+#include "gameplay/Replay.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -67,13 +69,40 @@ int main(int argc, char** argv) {
   // A window for this run only; the settings keep the player's choice.
   if (cl.windowed || platform::IsHeadless()) game.ForceWindowedMode = 1;
 
+  if (!cl.replayFile.empty() && cl.level == 0) {
+    std::fprintf(stderr, "glimmer: --replay needs --level\n");
+    return 2;
+  }
   GameSetupBeforeDisplay();
+  // --level N: straight onto that level's play screen after loading. Without
+  // it the first level is played until the title screen exists.
   static TCoreScreen coreScreen;
+  TScreen* next = &coreScreen;
+  if (cl.level > 0) {
+    if (!SelectLevel(cl.level - 1)) {
+      std::fprintf(stderr, "glimmer: level %d is not in the level list\n", cl.level);
+      return 2;
+    }
+    next = &PlayScreen();
+  } else if (SelectLevel(0)) {
+    next = &PlayScreen();
+  }
+  std::string replayError;
+  if (!cl.replayFile.empty() && !replay::Load(cl.replayFile, replayError)) {
+    std::fprintf(stderr, "glimmer: %s\n", replayError.c_str());
+    return 2;
+  }
+  if (!cl.recordFile.empty() && !replay::StartRecording(cl.recordFile, replayError)) {
+    std::fprintf(stderr, "glimmer: %s\n", replayError.c_str());
+    return 2;
+  }
   GraphicsReady = 1;
   game.GraphicsCreate();
   platform::ShowSystemCursor(false);
-  GameShowSplashes();
-  GameLoadResources(&coreScreen);
+  if (cl.level == 0) GameShowSplashes();
+  GameLoadResources(next);
+  // A chosen level starts at once, without the loading screen's click.
+  if (cl.level > 0) PlayScreen().PreStart();
 
   FlushInput();
   game.DebugReset();
@@ -81,10 +110,17 @@ int main(int argc, char** argv) {
   game.NoTimingTicks = 3;
   for (;;) {
     if (game.MainLogicLoop() == -1) break;
+    if (replay::ExitCode() >= 0) break;
     game.ScreenDraw();
+  }
+  // A replay that ended any other way (the game left, the window closed) failed.
+  int exitCode = 0;
+  if (!cl.replayFile.empty() && replay::ExitCode() != 0) {
+    if (replay::ExitCode() < 0) std::printf("level %d not finished: the game ended first\n", cl.level);
+    exitCode = 1;
   }
   TGame::MakeGoodExit();
   platform::ShowSystemCursor(true);
   platform::Shutdown();
-  return 0;
+  return exitCode;
 }

@@ -17,6 +17,7 @@
 #include "screens/Localization.h"
 #include "screens/Manifest.h"
 #include "screens/SplashScreen.h"
+#include "gameplay/MousePointerNew.h"
 #include "ui/MousePointer.h"
 
 namespace {
@@ -91,7 +92,7 @@ void GameLoadResources(TScreen* next) {
     game.MoveBar();
   }
 
-  auto pointer = std::make_shared<TMousePointer>();
+  auto pointer = std::make_shared<TMousePointerNew>();
   pointer->offsetx = 2;
   pointer->Load("pointer");
   game.Mouse = pointer;

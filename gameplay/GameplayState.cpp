@@ -1,0 +1,58 @@
+#include "gameplay/GameplayState.h"
+
+#include <algorithm>
+
+#include "core/Globals.h"
+#include "platform/Clock.h"
+#include "screens/Glimmer.h"
+#include "screens/Manifest.h"
+
+int iGlimmersFound = 0;
+int iMoves = 0;
+int iNumKeys = 0;
+bool bYellowKeyCollected = false, bOrangeKeyCollected = false, bRedKeyCollected = false,
+     bPurpleKeyCollected = false;
+bool bBluePotionCollected = false, bRedPotionCollected = false, bYellowPotionCollected = false;
+TilePos TransporterA, TransporterB;
+int iSeason = 1;
+int iGameState = kStatePlay;
+float fScrollX = 0, fScrollY = 0;
+int iLostGlimmerMessage = 0;
+int iPlayerDelay = 0;
+
+int iLevelIndex = 0;
+std::string txtMapFile;
+std::string txtSeasonCode;
+std::string txtLevelName;
+
+std::shared_ptr<Player> CurrentPlayer;
+
+void ResetCollectedItems() {
+  bRedPotionCollected = bBluePotionCollected = bYellowPotionCollected = false;
+  bYellowKeyCollected = bOrangeKeyCollected = bRedKeyCollected = bPurpleKeyCollected = false;
+  iMoves = 0;
+}
+
+int CurrentPlayerSpeed() {
+  // The settings reader clamps the value; a game object without it (tools) walks at 1.
+  auto* game = dynamic_cast<TGlimmer*>(Game);
+  return game ? std::clamp(game->PlayerSpeed, 1, 4) : 1;
+}
+
+int64_t GameplayClock() { return static_cast<int64_t>(platform::Millis()); }
+
+int ManifestInt(const std::string& key, int field) {
+  const std::string text = ManifestValue(key, field);
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > 1000000000) break;   // saturate: no manifest number comes near
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+bool HollowLantern() { return ManifestInt("HollowLantern", -1) == 1; }

@@ -1,0 +1,131 @@
+#include "gameplay/Hint.h"
+
+#include "core/Game.h"
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "gameplay/GameMenu.h"
+#include "gameplay/GameText.h"
+#include "gameplay/GameplayState.h"
+#include "gameplay/PlayingGame.h"
+#include "gfx/Text.h"
+#include "screens/Glimmer.h"
+#include "screens/Localization.h"
+#include "screens/Manifest.h"
+
+namespace {
+constexpr int kEscapeKey = 27;
+
+void SetDirectionalDisabled(int disabled) {
+  if (TGlimmer* g = Glimmer()) g->DisableDirectionalMouseState = disabled;
+}
+}  // namespace
+
+std::string HintText(int levelIndex) { return Localize("hint" + std::to_string(levelIndex + 1)); }
+
+void THint::Load() {
+  imgSmallHint = LoadLocalizedPicture("smallhint.png");
+  NewMenu = TMenuNew::Create("buttonMO", "buttonclick", 0, 0, 0);
+  NewMenu->AddNewLocalized(ManifestValue("returntogame", -1), GameFont(40));
+  ImageLoad("blank_popup.png", 0);
+  FadeIn = TAnimation::Create(200, 0, 0, 0);
+  FadeOut = TAnimation::Create(200, 0, 0, 0);
+  Active = 0;
+  NewMenu->Precache();
+}
+
+void THint::SetDefaultBehavior() {
+  if (auto b = NewMenu->FindButton("returntogame")) b->Active = 1;
+}
+
+void THint::Show(int) {
+  Active = 1;
+  NewMenu->ManageNoSound();
+  MouseState = Game->Mouse ? Game->Mouse->Active : 0;
+  if (Game->Mouse) Game->Mouse->On();
+  SetDefaultBehavior();
+  FadeIn->Counter = 0;
+  FadeIn->Start();
+  FlushInput();
+}
+
+void THint::Hide() {
+  if (MouseState == 0 && Game->Mouse) Game->Mouse->Off();
+  StartPopupFadeOut(*FadeIn, *FadeOut);
+  FlushInput();
+  if (Owner) Owner->SetInputPause(300);
+}
+
+void THint::Logic() {
+  if (Active) {
+    SetDirectionalDisabled(1);
+    FadeIn->Manage();
+    if (FadeOut->Manage()) {
+      FlushInput();
+      Active = 0;
+      return;
+    }
+    if (!FadeOut->Active) {
+      TScreen::Logic();
+      NewMenu->Manage();
+    }
+  }
+  if (FadeOut->Active) return;
+  if (GameKeyHit(kEscapeKey)) {
+    if (!Active) {
+      Show(0);
+    } else {
+      SetDirectionalDisabled(0);
+      Game->EscapeSoundPlay();
+      Hide();
+    }
+    return;
+  }
+  if (Active && NewMenu->Clicked("returntogame")) {
+    SetDirectionalDisabled(0);
+    Hide();
+  }
+}
+
+int THint::DrawHint() {
+  if (!Active) return 0;
+  platform::SetBlend(platform::Blend::Alpha);
+  platform::SetColor(0, 0, 0);
+  platform::SetAlpha(PopupDimAlpha(*FadeIn, *FadeOut));
+  platform::DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
+  platform::SetAlpha(1.0f);
+  platform::SetColor(255, 255, 255);
+  if (Image) {
+    const auto& info = platform::Info(Image);
+    platform::DrawImage(Image, static_cast<float>((ScreenWidth - info.width) / 2),
+                        static_cast<float>((ScreenHeight - info.height) / 2));
+  }
+  const float b = PopupContentAlpha(*FadeIn, *FadeOut);
+  if (b != 1.0f) {
+    platform::SetAlpha(b);
+    NewMenu->SetAlpha(b);
+    TextAlpha = b;
+  }
+  platform::SetFont(GameFont(40));
+  platform::SetBlend(platform::Blend::Alpha);
+  SetTextShadow(3.0f, 3.0f, 0.4f);
+  if (imgSmallHint) platform::DrawImage(imgSmallHint, 210, 85);
+  DrawTextLines(HintText(iLevelIndex), 400, 225, 1, 115, 109, 85, 40, GameFont(22), 0, 0, -1, nullptr, true, 5);
+  platform::SetColor(255, 255, 255);
+  if (b != 1.0f) platform::SetAlpha(b);
+  NewMenu->Draw(0, 0);
+  if (b != 1.0f) {
+    platform::SetAlpha(1.0f);
+    NewMenu->SetAlpha(1.0f);
+    TextAlpha = 1.0f;
+  }
+  return 1;
+}
+
+void THint::Kill() {
+  TScreen::Kill();
+  if (NewMenu) NewMenu->Kill();
+  NewMenu.reset();
+  FadeIn.reset();
+  FadeOut.reset();
+  Active = 0;
+}

@@ -1,0 +1,408 @@
+#include "gameplay/PlayingGame.h"
+
+#include "core/ErrorReport.h"
+#include "core/Game.h"
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "gameplay/Actor.h"
+#include "gameplay/GameMenu.h"
+#include "gameplay/GameText.h"
+#include "gameplay/GameplayImages.h"
+#include "gameplay/GameplayState.h"
+#include "gameplay/Hint.h"
+#include "gameplay/LevelList.h"
+#include "gameplay/LevelMap.h"
+#include "gameplay/LevelSetup.h"
+#include "gameplay/MapDraw.h"
+#include "gameplay/MiniMap.h"
+#include "gameplay/MousePointerNew.h"
+#include "gameplay/Replay.h"
+#include "gameplay/Undo.h"
+#include "gfx/Color.h"
+#include "gfx/Particle.h"
+#include "screens/Glimmer.h"
+#include "screens/LevelEntry.h"
+#include "screens/Localization.h"
+#include "screens/Manifest.h"
+
+namespace {
+
+constexpr int kEscapeKey = 27;
+constexpr int kMapKey = 77;    // M
+constexpr int kUndoKey = 85;   // U
+constexpr const char* kMenuButton = "menuplaybuttonsettings";
+constexpr const char* kHintButton = "hintplaybuttonsettings";
+constexpr int kLastLevelIndex = 56;
+
+// A tutorial hint: shown in `state` once the condition holds.
+struct TutorialHint {
+  int state;
+  enum { Moves, Glimmers, YellowKey } condition;
+  int value;
+  const char* picture;
+  const char* text;
+  bool black;
+  int stateWhenShown;
+  int stateAfter;
+};
+
+// Hint 1 .. hint 11 in the order they are checked.
+const TutorialHint kHints[11] = {
+    {6, TutorialHint::Moves, 3, "tut1.png", "hintmessage1", true, 0, 7},
+    {7, TutorialHint::Glimmers, 1, "tut2.png", "hintmessage2", true, 0, 15},
+    {8, TutorialHint::Glimmers, 3, "tut3.png", "hintmessage3", false, 0, 0},
+    {9, TutorialHint::Moves, 2, "tut4.png", "hintmessage4", false, 0, 16},
+    {10, TutorialHint::Moves, 2, "tut5.png", "hintmessage5", false, 0, 11},
+    {11, TutorialHint::Moves, 8, "tut6.png", "hintmessage6", false, 0, 0},
+    {12, TutorialHint::Moves, 4, "tut7.png", "hintmessage7", false, 0, 0},
+    {13, TutorialHint::Moves, 12, "tut8.png", "hintmessage8", false, 0, 0},
+    {14, TutorialHint::YellowKey, 0, "tut9.png", "hintmessage9", false, 13, 0},
+    {15, TutorialHint::Glimmers, 2, "tut2.png", "hintmessage10", false, 0, 8},
+    {16, TutorialHint::Moves, 6, "tut11.png", "hintmessage11", false, 0, 8},
+};
+
+bool HintDue(const TutorialHint& h) {
+  if (iGameState != h.state) return false;
+  switch (h.condition) {
+    case TutorialHint::Moves: return iMoves == h.value;
+    case TutorialHint::Glimmers: return iGlimmersFound == h.value;
+    case TutorialHint::YellowKey: return bYellowKeyCollected;
+  }
+  return false;
+}
+
+void DirectionalCursor(bool on) {
+  if (TGlimmer* g = Glimmer()) g->DisableDirectionalMouseState = on ? 0 : 1;
+  if (!on)
+    if (TMousePointerNew* p = GamePointer()) p->iPointerImage = 0;
+}
+
+platform::TexturePtr DialogFace() {
+  if (auto face = FindBankTexture("dialog_small")) return face;
+  return LoadImageOrFail(Game->ImageFile("dialog_small.png"), -1);
+}
+
+// Runs a dialog's Manage; true on the tick it reports that it closed (the
+// dialog is then killed and the field emptied).
+template <class D>
+bool Closed(std::shared_ptr<D>& dialog) {
+  if (!dialog) return false;
+  if (dialog->Manage() == 0) return false;
+  dialog->Kill();
+  dialog.reset();
+  return true;
+}
+
+bool DialogActive(const std::shared_ptr<TDialogOKNew>& d) { return d && d->Active; }
+
+}  // namespace
+
+PlayScreenLinks& PlayLinks() {
+  static PlayScreenLinks links;
+  return links;
+}
+
+LevelRecordHooks& LevelRecords() {
+  static LevelRecordHooks hooks;
+  return hooks;
+}
+
+TPlayingGame& PlayScreen() {
+  static TPlayingGame screen;
+  return screen;
+}
+
+TMiniMap& MiniMapScreen() {
+  static TMiniMap screen;
+  return screen;
+}
+
+int TutorialStartState(int levelIndex) {
+  static constexpr int kStates[6] = {5, 9, 10, 12, 14, 13};
+  return (levelIndex >= 0 && levelIndex < 6) ? kStates[levelIndex] : 0;
+}
+
+bool SelectLevel(int index) {
+  if (index < 0 || index >= static_cast<int>(LevelList.size())) return false;
+  const std::string& line = LevelList[static_cast<std::size_t>(index)];
+  const auto map = LevelMapFile(line);
+  if (!map) return false;
+  iLevelIndex = index;
+  txtMapFile = *map;
+  txtSeasonCode = LevelFieldOf(line, kLevelSeason);
+  txtLevelName = LevelFieldOf(line, kLevelName);
+  return true;
+}
+
+TPlayingGame::TPlayingGame() = default;
+TPlayingGame::~TPlayingGame() = default;
+
+void TPlayingGame::Load() {
+  name = "game";
+  ImageLoad(ManifestValue("backgroundSummerpath", 0), 2);
+  NewMenu = TMenuNew::Create("buttonMO", "buttonclick", 0, 0, 0);
+  NewMenu->AddNewWithSettings(ManifestValue(kMenuButton, -1));
+  NewMenu->AddNewWithSettings(ManifestValue(kHintButton, -1));
+  GameMenu = std::make_unique<TGameMenu>(this);
+  GameMenu->Load();
+  Hint = std::make_unique<THint>(this);
+  Hint->Load();
+  Game->FadeMusic = 0;
+}
+
+void TPlayingGame::Start() {
+  TScreen::Start();
+  bInputPause = false;
+  fInputPause = 0;
+  if (Game->LastTScreen == &MiniMapScreen()) {
+    // Back from the minimap: the level carries on as it was.
+    ImageLoad(SeasonBackground(), 2);
+  } else {
+    int character = 0;
+    if (LevelRecords().chosenCharacter) character = LevelRecords().chosenCharacter();
+    LoadGameplayImages(character);
+    const ReadResult r = StartLevel();
+    if (!r.ok) ReportError(r.message, 1);
+    ImageLoad(SeasonBackground(), 2);
+    SetRandomMusic();
+    Game->MusicPlay(1);
+    Game->IgnoreEscapeKey = 1;
+    UpdateActors();
+    DrawScene();
+    iGameState = TutorialStartState(iLevelIndex);
+    finishReported_ = false;
+    replay::LevelStarted();
+  }
+  Game->IgnoreEscapeKey = 1;
+}
+
+void TPlayingGame::Kill() {
+  TScreen::Kill();
+  for (auto* d : {&msgTheyGotMe, &msgMissedGlimmer, &msgWellDone, &msgBestScore, &msgLostAGlimmer})
+    if (*d) {
+      (*d)->Kill();
+      d->reset();
+    }
+  if (msgNewbieHints) msgNewbieHints->Kill();
+  msgNewbieHints.reset();
+  for (auto& h : msgHint) {
+    if (h) h->Kill();
+    h.reset();
+  }
+  if (GameMenu) GameMenu->Kill();
+  if (Hint) Hint->Kill();
+  GameMenu.reset();
+  Hint.reset();
+  if (NewMenu) NewMenu->Kill();
+  NewMenu.reset();
+}
+
+int TPlayingGame::SetEscDestination() {
+  Game->DestinationTScreen = Destination;
+  return 0;
+}
+
+void TPlayingGame::SetInputPause(int ms) {
+  fInputPause = Game->CalcAnimLength(static_cast<float>(ms));
+  bInputPause = true;
+}
+
+void TPlayingGame::FadeTo(TScreen* next) {
+  Game->GameFade.Init(DefaultFadeLength, 1, TGameFade::NoChannel, 1, 0);
+  Game->DestinationTScreen = next;
+}
+
+bool TPlayingGame::AnyDialog() const {
+  if (msgTheyGotMe || msgMissedGlimmer || msgWellDone || msgNewbieHints || msgBestScore || msgLostAGlimmer) return true;
+  for (const auto& h : msgHint)
+    if (h) return true;
+  return false;
+}
+
+TDialog* TPlayingGame::ShownDialog() const {
+  for (const auto& h : msgHint)
+    if (h && h->Active) return h.get();
+  if (msgNewbieHints && msgNewbieHints->Active) return msgNewbieHints.get();
+  for (const auto* d : {&msgTheyGotMe, &msgMissedGlimmer, &msgBestScore, &msgLostAGlimmer, &msgWellDone})
+    if (DialogActive(*d)) return d->get();
+  return nullptr;
+}
+
+void TPlayingGame::ShowHint(std::shared_ptr<TDialogOKHint>& field, const std::string& picture,
+                            const std::string& textKey, bool black) {
+  DirectionalCursor(false);
+  field = TDialogOKHint::Create("", DialogFace(), 0, 0, 0);
+  field->txtCaption = Localize(textKey);
+  field->Picture = TGameImage::Create(Game->DataFile("data/graphics/" + picture), -1, 1);
+  field->Start();
+  field->PictureX = 260;
+  field->PictureY = 310;
+  if (black) field->DialogColor = TColor::Create(0, 0, 0, 1.0f);
+  field->ReenableEscapeKey = 0;
+}
+
+void TPlayingGame::ShowMessage(std::shared_ptr<TDialogOKNew>& field, const std::string& text, bool black) {
+  DirectionalCursor(false);
+  field = TDialogOKNew::Create(text, DialogFace(), 0, 0, 0);
+  field->txtCaption = text;
+  field->Start();
+  if (black) field->DialogColor = TColor::Create(0, 0, 0, 1.0f);
+  field->ReenableEscapeKey = 0;
+}
+
+void TPlayingGame::LeaveFinishedLevel() {
+  PlayScreenLinks& links = PlayLinks();
+  TScreen* next = iLevelIndex == kLastLevelIndex ? links.finishedGame : links.story;
+  if (!next) {
+    // No story page yet: straight on to the next level of the list (the
+    // first one after the last).
+    if (!SelectLevel(iLevelIndex + 1)) SelectLevel(0);
+    next = this;
+  }
+  FadeTo(next);
+}
+
+void TPlayingGame::LevelCompleteClosed() {
+  LevelRecordHooks& hooks = LevelRecords();
+  if (hooks.unlockLevel) hooks.unlockLevel(iLevelIndex);
+  const std::string player = hooks.playerName ? hooks.playerName() : std::string();
+  const bool added = hooks.insertBestScore && hooks.insertBestScore(player, iMoves, iLevelIndex + 1);
+  if (added) iGameState = kStateBestScore;
+  else LeaveFinishedLevel();
+}
+
+void TPlayingGame::RunMessages(bool& skipRest) {
+  for (std::size_t i = 0; i < 11; ++i) {
+    const TutorialHint& h = kHints[i];
+    if (!msgHint[i] && HintDue(h)) {
+      ShowHint(msgHint[i], h.picture, h.text, h.black);
+      iGameState = h.stateWhenShown;
+    }
+    if (Closed(msgHint[i])) {
+      iGameState = h.stateAfter;
+      SetInputPause(300);
+    }
+  }
+  if (!msgNewbieHints && iGameState == 5) {
+    ShowHint(msgNewbieHints, "hint1.png", "newbiemessage", true);
+    iGameState = 0;
+  }
+  if (Closed(msgNewbieHints)) {
+    iGameState = 6;
+    SetInputPause(300);
+  }
+  if (!msgBestScore && iGameState == kStateBestScore) {
+    ShowMessage(msgBestScore, "|" + Localize("bestscoreachieved"), true);
+    iGameState = kStateFinalMessage;
+  }
+  if (Closed(msgBestScore)) LeaveFinishedLevel();
+  if (!msgLostAGlimmer && iLostGlimmerMessage == 1) {
+    ShowMessage(msgLostAGlimmer, "|" + Localize("lostaglimmer"), true);
+    iLostGlimmerMessage = -1;
+  }
+  Closed(msgLostAGlimmer);
+  if (!msgWellDone && iGameState == kStateLevelComplete) {
+    ShowMessage(msgWellDone, Localize("congratulations") + "|" + Localize("letstryanotherlevel"), true);
+    iGameState = kStateFinalMessage;
+  }
+  if (Closed(msgWellDone)) LevelCompleteClosed();
+  if (!msgMissedGlimmer && iGameState == kStateMissedGlimmer) {
+    ShowMessage(msgMissedGlimmer, Localize("missedaglimmer"), true);
+    NewMenu->AcceptInput = 0;
+    iGameState = kStatePlay;
+  }
+  if (Closed(msgMissedGlimmer)) NewMenu->AcceptInput = 1;
+  if (DialogActive(msgMissedGlimmer)) {
+    skipRest = true;
+    return;
+  }
+  if (!msgTheyGotMe && iGameState == kStateCaught && iGlimmersFound == 0) {
+    ShowMessage(msgTheyGotMe, Localize("collisionoccured"), true);
+    NewMenu->AcceptInput = 0;
+    iGameState = kStatePlay;
+  }
+  if (Closed(msgTheyGotMe)) {
+    FadeTo(this);
+    Destination = PlayLinks().levelSelect;
+    DirectionalCursor(true);
+    NewMenu->AcceptInput = 1;
+  }
+  if (DialogActive(msgTheyGotMe)) skipRest = true;
+}
+
+void TPlayingGame::Logic() {
+  TScreen::Logic();
+  if (GameMenu->Active || Hint->Active) {
+    if (!Hint->Active) GameMenu->Logic();
+    else if (!GameMenu->Active) Hint->Logic();
+    replay::Tick();
+    return;
+  }
+  NewMenu->Manage();
+  if (GameParticles) GameParticles->Manage();
+  bool skipRest = false;
+  RunMessages(skipRest);
+  if (!skipRest) {
+    if (!AnyDialog()) {
+      DirectionalCursor(true);
+      if (bInputPause) {
+        fInputPause -= Delta;
+        if (fInputPause <= 0) {
+          bInputPause = false;
+          GameFlushKeys();
+          GameFlushMouse();
+        }
+      }
+      if (NewMenu->Clicked(kHintButton)) Hint->Show(0);
+      if (!bInputPause) UpdateActors();
+      AnimateMiscellaneous();
+      if (iGameState == kStateLevelComplete && !finishReported_) {
+        finishReported_ = true;
+        replay::LevelFinished(iLevelIndex, iMoves);
+      }
+      if (GameKeyDown(kEscapeKey) || NewMenu->Clicked(kMenuButton)) GameMenu->Show(0);
+      if (GameKeyDown(kMapKey) && !Game->GameFade.Active) {
+        FadeTo(&MiniMapScreen());
+        MiniMapScreen().Destination = this;
+      }
+    }
+    if (GameKeyHit(kUndoKey)) UndoLastMove();
+  }
+  replay::Tick();
+}
+
+void TPlayingGame::DrawScene() {
+  DrawLayer(fScrollX, fScrollY, BASE);
+  DrawLayer(fScrollX, fScrollY, FRINGE);
+  DrawLayer(fScrollX, fScrollY, OBJECT);
+  if (GameParticles) GameParticles->Draw();
+  DrawActors();
+  DrawLayer(fScrollX, fScrollY, SKY);
+  DrawFrameBorder();
+  if (!HollowLantern()) DrawHud();
+}
+
+void TPlayingGame::Draw() {
+  TScreen::Draw();
+  platform::SetBlend(platform::Blend::Alpha);
+  DrawScene();
+  platform::SetColor(255, 255, 255);
+  platform::SetAlpha(1.0f);
+  if (NewMenu) NewMenu->Draw(0, 0);
+  if (auto button = NewMenu ? NewMenu->FindButton(kHintButton) : nullptr; button && button->Active) {
+    const std::string label = Localize("hint");
+    if (button->MouseOver) {
+      DrawTextLines(label, 264, 553, 1, 0, 0, 0, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
+    } else {
+      DrawTextLines(label, 266, 555, 1, 0, 0, 0, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
+      DrawTextLines(label, 264, 553, 1, 255, 255, 255, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
+    }
+    platform::SetColor(255, 255, 255);
+  }
+  if (TDialog* d = ShownDialog()) {
+    d->Draw();
+    return;
+  }
+  if (GameMenu) GameMenu->DrawMenu();
+  if (Hint) Hint->DrawHint();
+}

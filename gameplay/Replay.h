@@ -1,0 +1,26 @@
+#pragma once
+// Solution replays and recordings (docs/replay.md). A replay is a list of
+// timed inputs in the headless script format, the times counted in
+// milliseconds from the moment the level starts. The play screen reports
+// the level's start, each logic tick and the level's end here.
+#include <string>
+
+namespace replay {
+// Reads a replay file; false with the reason ("FILE line N: ...").
+bool Load(const std::string& file, std::string& error);
+// Records the inputs of the first level played into `file` (written as it goes).
+bool StartRecording(const std::string& file, std::string& error);
+// Game milliseconds after the last input before a replay counts as failed.
+inline constexpr int kGraceMs = 20000;
+
+// From the play screen.
+void LevelStarted();
+void Tick();
+void LevelFinished(int levelIndex, int moves);
+
+// -1 while the game should go on; the program's exit code once a replay has
+// ended (0 when the level was finished, 1 when it was not).
+int ExitCode();
+// Forgets any replay or recording (tests).
+void Reset();
+}  // namespace replay

@@ -1,0 +1,101 @@
+// Solution replays through the real program: `glimmer --headless --level N
+// --replay FILE` exits 0 once the level is finished and 1 otherwise; a run
+// with --record writes a replay that plays back the same way.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "PlayFixture.h"
+
+using namespace playtest;
+
+namespace {
+
+const Rows kGateLevel = {
+    "#####",
+    "#.T.#",
+    "#gG.#",
+    "#.@.#",
+    "#...#",
+    "#####",
+};
+
+struct ProgramRun {
+  int status = -1;
+  std::string output;
+};
+
+ProgramRun Glimmer(const std::string& args) {
+  const char* binary = std::getenv("GLIMMER_BINARY");
+  ProgramRun run;
+  if (!binary) return run;
+  FILE* pipe = popen((std::string(binary) + " --headless " + args + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 256> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// The solution: west, take the glimmer to the north, east, into the gate.
+const char* kSolution =
+    "# level 7 of the test list\n"
+    "2000 key press Left 100\n"
+    "3500 key press Up 100\n"
+    "5000 key press Right 100\n"
+    "6500 key press Up 100\n";
+
+}  // namespace
+
+class ReplayRun : public PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    Levels({kGateLevel, kGateLevel, kGateLevel, kGateLevel, kGateLevel, kGateLevel, kGateLevel});
+  }
+  std::string Common() const { return "--content " + dir.File("prog") + " --level 7 "; }
+};
+
+TEST_F(ReplayRun, ASolutionFinishesTheLevelAndReportsItsMoves) {
+  dir.Write("solution.txt", kSolution);
+  const ProgramRun run = Glimmer(Common() + "--replay " + dir.File("solution.txt"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("level 7 finished in 3 moves"), std::string::npos) << run.output;
+}
+
+TEST_F(ReplayRun, AnUnfinishedOrBrokenReplayFails) {
+  const struct {
+    const char* text;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"2000 key press Left 100\n3500 key press Up 100\n", 1, "level 7 not finished: 1 of 1 glimmers"},
+      {"2000 key press Upp\n", 2, "line 1"},
+  };
+  for (const auto& c : cases) {
+    dir.Write("replay.txt", c.text);
+    const ProgramRun run = Glimmer(Common() + "--replay " + dir.File("replay.txt"));
+    EXPECT_EQ(run.status, c.status) << c.text << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(ReplayRun, ARecordingPlaysBackToTheSameEnd) {
+  // The recorded run is driven by a script counted from the program's start;
+  // the recording counts from the level's start.
+  dir.Write("script.txt",
+            "2000 key press Left 100\n3500 key press Up 100\n5000 key press Right 100\n6500 key press Up 100\n");
+  const ProgramRun recorded = Glimmer(Common() + "--script " + dir.File("script.txt") + " --quit-after 10000 --record " +
+                               dir.File("recorded.txt"));
+  EXPECT_EQ(recorded.status, 0) << recorded.output;
+  const std::string text = dir.Read("recorded.txt");
+  EXPECT_NE(text.find("key down Left"), std::string::npos) << text;
+  EXPECT_NE(text.find("# finished in 3 moves"), std::string::npos) << text;
+  const ProgramRun replayed = Glimmer(Common() + "--replay " + dir.File("recorded.txt"));
+  EXPECT_EQ(replayed.status, 0) << replayed.output << text;
+  EXPECT_NE(replayed.output.find("finished in 3 moves"), std::string::npos);
+}

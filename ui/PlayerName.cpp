@@ -1,0 +1,12 @@
+#include "ui/PlayerName.h"
+
+bool IsValidPlayerName(std::string_view name) {
+  if (name.empty() || name.size() > static_cast<size_t>(kPlayerNameMaxLength)) return false;
+  if (name == "." || name == "..") return false;
+  for (char c : name) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code > 126) return false;
+    if (kNameBannedChars.find(c) != std::string_view::npos) return false;
+  }
+  return true;
+}
