@@ -69,6 +69,10 @@ void TLocalizedButton::Manage() {
       MouseOver = 1;
       Click();
     }
+  } else {
+    // A button switched off on the tick of its click must not report it again.
+    MouseOver = 0;
+    Clicked = 0;
   }
   DecayClickCounter();
 }

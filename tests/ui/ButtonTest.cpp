@@ -241,6 +241,10 @@ TEST_F(ButtonTest, ALocalisedButtonHitsOnItsPiecesAndTakesItsLabelFromTheTexts) 
   Tick();
   EXPECT_EQ(b->Clicked, 1);
   EXPECT_EQ(b->MouseOver, 1);
+  b->Active = 0;   // hidden on the tick of its click: the click is not reported again
+  Tick();
+  EXPECT_EQ(b->Clicked, 0);
+  EXPECT_EQ(b->MouseOver, 0);
 
   TLocalizedButton unnamed;
   unnamed.LoadLocalizedButton("x", "no_such_key", "b_hi_l.png", "b_hi_m.png", "b_hi_r.png", "b_lo_l.png",

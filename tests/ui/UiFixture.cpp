@@ -16,9 +16,9 @@
 namespace uitest {
 
 std::string UiTest::ContentDir() {
-  // GLIMMER_CONTENT_DIR names the program folder; without it, the source tree's.
+  // GLIMMER_CONTENT_DIR (set by the test main) names the program folder.
   const char* dirEnv = std::getenv("GLIMMER_CONTENT_DIR");
-  std::string d = dirEnv && *dirEnv ? dirEnv : GLIMMER_UI_CONTENT_DIR;
+  std::string d = dirEnv && *dirEnv ? dirEnv : "content";
   if (d.back() != '/') d += '/';
   return d;
 }
