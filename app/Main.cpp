@@ -17,6 +17,8 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "screens/GameStartup.h"
+#include "screens/Glimmer.h"
 
 namespace {
 constexpr const char* kSharedFolder = "Fernhollow Vavaz/Glimmer";
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
   }
   std::atexit(platform::Shutdown);
 
-  static TGame game;
+  static TGlimmer game;
   Game = &game;
   game.ProgramFolder = FindProgramFolder(cl.contentFolder, GLIMMER_CONTENT_DIR, GLIMMER_INSTALL_CONTENT_DIR);
   if (game.ProgramFolder.empty()) {
@@ -59,16 +61,19 @@ int main(int argc, char** argv) {
   game.CheckGoodExit();
   game.Init(0);
   game.ChannelsCreate(16);
+  if (game.Channels) game.Channels->MaxVol = 16.0f;
   game.DebugDisplayX = 5;
   game.DebugDisplayY = 95;
   // A window for this run only; the settings keep the player's choice.
   if (cl.windowed || platform::IsHeadless()) game.ForceWindowedMode = 1;
 
+  GameSetupBeforeDisplay();
   static TCoreScreen coreScreen;
   GraphicsReady = 1;
   game.GraphicsCreate();
   platform::ShowSystemCursor(false);
-  coreScreen.PreStart();
+  GameShowSplashes();
+  GameLoadResources(&coreScreen);
 
   FlushInput();
   game.DebugReset();

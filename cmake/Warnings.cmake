@@ -1,7 +1,8 @@
 # Every target of the project compiles warning-free; a warning is an error.
 function(glimmer_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-unused-parameter -Wshadow=local -Wnon-virtual-dtor
+    -Wno-unused-parameter -Wnon-virtual-dtor
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
     # GCC 12 reports false positives inside the standard library at -O2/-O3.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>)
 endfunction()

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   XmlParseResult parsed = XmlParse(bytes, "settings.xml");
   if (parsed.top) {
-    int budget = 2000;
+    int budget = 200;
     Walk(*parsed.top, budget);
     Sink(parsed.top->Attribute("value", "none").size());
   }

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/PlatformState.h"
 #include "platform/sdl/SdlContext.h"
+#include "platform/video/VideoState.h"
 
 namespace platform {
 
@@ -148,6 +149,8 @@ bool DisplayOpen() { return S().displayOpen; }
 
 void CloseDisplay() {
   auto& s = S();
+  // Textures belong to the renderer: let go of them before it goes.
+  if (s.renderer) detail::ReleaseVideoObjects();
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.window) SDL_DestroyWindow(s.window);
   if (s.canvas) SDL_FreeSurface(s.canvas);

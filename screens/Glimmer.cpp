@@ -6,8 +6,20 @@
 #include <map>
 
 #include "core/Globals.h"
+#include "core/Input.h"
+#include "platform/Display.h"
+#include "platform/Events.h"
+#include "screens/LoadingScreenNew.h"
 
-TGlimmer::TGlimmer() = default;
+TGlimmer::TGlimmer() { SetDefaultPaths(); }
+
+void TGlimmer::SetDefaultPaths() {
+  TGame::SetDefaultPaths();
+  // Framework code that loads pictures, sounds and music uses the game's folders.
+  TGame::ImagePath = ImagePath;
+  TGame::SoundPath = SoundPath;
+  TGame::MusicPath = MusicPath;
+}
 TGlimmer::~TGlimmer() = default;
 
 TGlimmer* Glimmer() { return static_cast<TGlimmer*>(Game); }
@@ -20,6 +32,7 @@ void TGlimmer::Init(int soundDriverChoice) {
   IgnoreFrameworkKeys = 1;
   IgnoreDebugKey = 1;
   TGame::Init(soundDriverChoice);
+  GameSoundChannel = platform::AllocChannel();
 }
 
 void TGlimmer::IniFill() {
@@ -39,7 +52,15 @@ void TGlimmer::IniExtract() {
 }
 
 void TGlimmer::MoveBar() {
-  // The loading screen arrives with the start-up screens.
+  if (!LoadingScreen) return;
+  LoadingScreen->Progress();
+  platform::BeginFrame();
+  LoadingScreen->Draw();
+  if (Mouse) Mouse->Draw();
+  FlipScreen();
+  // Loading is synchronous: keep the window answering and the music flowing.
+  platform::PumpEvents();
+  platform::AudioUpdate();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "platform/Audio.h"
 #include "platform/Draw.h"
 
 class TGlimmerProfile;      // players/GlimmerProfile.h
@@ -25,16 +26,18 @@ class TGlimmer : public TGame {
   std::shared_ptr<TGlimmerProfile> CurrentProfile;
   int Language = 0;                                // 0 English .. 5 Spanish
   std::string LanguagePath = "English";
-  int GameSoundChannel = -1;                       // channel for gameplay effects
+  platform::ChannelRef GameSoundChannel;           // channel for gameplay effects
   int DisableDirectionalMouseState = 1;
   std::shared_ptr<TNewHighScoreList> NewHighScores;
   int PlayerSpeed = 1;                             // walking speed 1..4
   std::shared_ptr<TLoadingScreenNew> LoadingScreen;
 
   void Init(int soundDriverChoice) override;
+  void SetDefaultPaths() override;
   void IniFill() override;
   void IniExtract() override;
   void MoveBar() override;
+  std::string MusicFilePath(const std::string& file) const override { return DataFile(MusicPath + file); }
 };
 
 // The one game object, as the game's class.

@@ -164,6 +164,12 @@ struct AudioInternals {
       }
       d.voiceLimit = static_cast<int>(d.voices.size());   // the library's own limit
     }
+    // Sounds may have ended since the last update (the game skips it while
+    // paused): collect them first.
+    const uint64_t now = RealMs();
+    for (Voice& v : d.voices) Poll(v, now);
+    for (size_t i = 0; i < d.voices.size(); ++i)
+      if (!d.voices[i].busy) return static_cast<int>(i);
     // Take back the oldest voice that is fading out, else the oldest that no
     // channel owns any more.
     for (Pending want : {Pending::Stop, Pending::None}) {

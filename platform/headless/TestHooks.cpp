@@ -22,3 +22,17 @@ void InjectEvent(const Event& e) {
 void ClearPendingEvents() { detail::S().pending.clear(); }
 
 }  // namespace platform::headless
+
+namespace platform::headless {
+
+void ScheduleEvent(uint64_t atMs, const Event& e) {
+  auto& s = detail::S();
+  TimedEvent te;
+  te.atMs = atMs;
+  te.event = e;
+  auto pos = s.script.begin() + static_cast<long>(s.scriptNext);
+  while (pos != s.script.end() && pos->atMs <= atMs) ++pos;
+  s.script.insert(pos, te);
+}
+
+}  // namespace platform::headless

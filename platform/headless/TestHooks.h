@@ -1,9 +1,16 @@
 #pragma once
 // Hooks for tests of the headless twin: events injected as if the player had
 // caused them, delivered at the next event poll.
+#include <cstdint>
+
 #include "platform/Events.h"
 
 namespace platform::headless {
 void InjectEvent(const Event& e);
 void ClearPendingEvents();
+}  // namespace platform::headless
+
+namespace platform::headless {
+// Delivers the event when the virtual clock reaches `atMs`, as a script line would.
+void ScheduleEvent(uint64_t atMs, const Event& e);
 }  // namespace platform::headless

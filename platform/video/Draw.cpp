@@ -226,7 +226,11 @@ void DrawLine(float x1, float y1, float x2, float y2) {
   SDL_Renderer* r = video::PrimitiveRenderer();
   if (!r) return;
   const auto& s = State();
-  SDL_RenderDrawLineF(r, s.originX + x1, s.originY + y1, s.originX + x2, s.originY + y2);
+  // A line whose ends meet is one pixel (some renderers draw nothing for it).
+  if (std::lround(x1) == std::lround(x2) && std::lround(y1) == std::lround(y2))
+    SDL_RenderDrawPointF(r, s.originX + x1, s.originY + y1);
+  else
+    SDL_RenderDrawLineF(r, s.originX + x1, s.originY + y1, s.originX + x2, s.originY + y2);
 }
 
 void DrawPoint(float x, float y) {

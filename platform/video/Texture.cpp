@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/Display.h"
+#include "platform/Files.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/video/VideoState.h"
 
@@ -15,10 +16,11 @@ namespace platform {
 
 namespace {
 
-// Textures that currently hold an SDL copy.
+// Textures that currently hold an SDL copy. Never destroyed, so that
+// textures held by program-wide objects can still leave it at exit.
 std::unordered_set<Texture*>& Uploaded() {
-  static std::unordered_set<Texture*> set;
-  return set;
+  static auto* set = new std::unordered_set<Texture*>;
+  return *set;
 }
 
 void DropSdl(Texture& t) {
@@ -36,7 +38,14 @@ const ImageInfo kNoInfo{};
 // Decodes a picture into ARGB pixels. `key`: make pixels of `maskRGB`
 // transparent when the picture has no alpha channel of its own.
 bool Decode(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out) {
-  SDL_Surface* raw = IMG_Load(path.c_str());
+  // Data files name folders in any letter case ("Data/menus"); the program
+  // folder is the current folder.
+  std::string actual = path;
+  if (!path.empty() && path[0] != '/' && !FileExists(path)) {
+    std::string resolved = ResolveDataPath("", path);
+    if (!resolved.empty()) actual = resolved;
+  }
+  SDL_Surface* raw = IMG_Load(actual.c_str());
   if (!raw) return false;
   const bool hadAlpha = raw->format->Amask != 0 || raw->format->palette != nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -15,6 +15,9 @@ TEST(LevelEntry, FieldsAndMapFileOfALevelLine) {
   for (const char* l : refused) EXPECT_EQ(LevelMapFile(l), std::nullopt) << l;
   // A leading ":" stays inside the name field, so the map is field 3 here.
   EXPECT_EQ(LevelMapFile(":x:y:z"), "z.map");
+  // From a fuzz run: a name ending in "." is a plain name; the ".." that
+  // appears with ".map" is inside one file name and climbs nowhere.
+  EXPECT_EQ(LevelMapFile("Name:path:<File Path.:0"), "<File Path..map");
   // Quotes are removed before the check, as for every field.
   EXPECT_EQ(LevelMapFile("A:b:\"level02\":0"), "level02.map");
 }

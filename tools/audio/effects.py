@@ -86,11 +86,11 @@ def band_noise(seconds, lo, hi, seed, colour=0.0):
     """Noise limited to [lo, hi] Hz with soft edges; colour tilts it (dB per octave)."""
     n = int(seconds * RATE)
     rng = np.random.default_rng(seed)
-    spec = np.fft.rfft(rng.standard_normal(n))
+    spectrum = np.fft.rfft(rng.standard_normal(n))
     f = np.fft.rfftfreq(n, 1 / RATE)
     gain = 1 / (1 + (lo / np.maximum(f, 1)) ** 4) / (1 + (f / hi) ** 4)
     gain *= (np.maximum(f, 20) / 1000) ** (colour / 6.02)
-    x = np.fft.irfft(spec * gain, n)
+    x = np.fft.irfft(spectrum * gain, n)
     return x / (np.abs(x).max() + 1e-12)
 
 

@@ -1,0 +1,3 @@
+#include "screens/GameResources.h"
+
+std::shared_ptr<TSoundBank> SoundBank;

@@ -1,0 +1,142 @@
+#include "screens/GameStartup.h"
+
+#include <cstdlib>
+
+#include "core/ErrorReport.h"
+#include "core/Globals.h"
+#include "core/IniFile.h"
+#include "core/Input.h"
+#include "gameplay/LevelList.h"
+#include "gfx/ImageBank.h"
+#include "platform/Display.h"
+#include "platform/Events.h"
+#include "platform/Files.h"
+#include "screens/GameResources.h"
+#include "screens/Glimmer.h"
+#include "screens/LoadingScreenNew.h"
+#include "screens/Localization.h"
+#include "screens/Manifest.h"
+#include "screens/SplashScreen.h"
+#include "ui/MousePointer.h"
+
+namespace {
+
+int ManifestInt(const std::string& key, int field) { return std::atoi(ManifestValue(key, field).c_str()); }
+
+void FailIfNotRead(const ReadResult& result) {
+  if (!result.ok) ReportError(result.message, 1);
+}
+
+const char* const kSounds[] = {"BoxAMinor", "BoxCMajor", "BoxGMajor", "BunchKeysGrab", "HarpFanfareC", "Pain",
+                               "rock_splash", "SE01", "SE02", "SE03", "SE04", "SE05", "SE06", "SE07",
+                               "SE08", "SE09", "SE10", "SlideStoneShort", "Transport", "UnlockDoor"};
+
+struct Strip {
+  const char* key;
+  int frames;
+};
+const Strip kCreatures[] = {{"bee", 16},    {"flower", 16}, {"slime", 16},     {"penguin", 16}, {"bird", 8},
+                            {"beaver", 16}, {"gopher", 8},  {"butterfly", 8},  {"bear", 16}};
+
+}  // namespace
+
+void GameSetupBeforeDisplay() {
+  TGlimmer& game = *Glimmer();
+  FailIfNotRead(LoadResourceManifest(game.ProgramFolder));
+  FailIfNotRead(LoadLevelList(game.ProgramFolder));
+  SetLanguage(std::to_string(game.Language), game.ProgramFolder, [&](const LanguageRow& row) {
+    game.Language = row.index;
+    game.LanguagePath = row.path;
+    game.IniUpdate(1);
+  });
+  ImageBank = std::make_shared<TImageBankNew>();
+  ImageBank->SetPath(game.ImagePath);
+  SoundBank = std::make_shared<TSoundBank>();
+  SoundBank->SetPath(game.SoundPath);
+  const std::string font = game.DataFile("Data/fonts/bluebold.ttf");
+  if (!LoadGameFonts(font)) ReportError("Error loading file " + font, 1);
+}
+
+void GameShowSplashes() {
+  TGlimmer& game = *Glimmer();
+  game.ZiruveSplash = ManifestInt("ShowZiruveLogo", 0);
+  if (game.ZiruveSplash != 0) ZiruveSplash(0, 0, 0, 0);
+  ShowSplash("./data/logo.png", "", 1, 0);
+}
+
+void GameLoadResources(TScreen* next) {
+  TGlimmer& game = *Glimmer();
+  game.MusicLoad(ManifestValue("mainmenumusic", 0), 1);
+  platform::BeginFrame();
+  platform::SetClearColor(0, 0, 0);
+  platform::Clear();
+  FlipScreen();
+  ImageBank->Load("loadingsmall", "", -1, 1);
+  ImageBank->Load("clicktocontinue", "", -1, 1);
+
+  game.LoadingScreen = std::make_shared<TLoadingScreenNew>();
+  TLoadingScreenNew& loading = *game.LoadingScreen;
+  loading.SpecialLoadNew(ManifestValue("loadingscreen", 0), ManifestValue("loadingbar", 0),
+                         ManifestValue("loadingmessagescreen", 0));
+  loading.LoadingBar.Mode = 1;
+  loading.LoadingBar.x = ManifestInt("title_loadingbar", 0);
+  loading.LoadingBar.y = ManifestInt("title_loadingbar", 1);
+  loading.SetSteps(kLoadingBarSteps);
+  loading.Destination = next;
+  game.CurrentTScreen = &loading;
+  game.MoveBar();
+
+  for (const char* name : kSounds) {
+    SoundBank->Load(std::string(name) + ".ogg", 1.0f, 1.0f, name, 0);
+    game.MoveBar();
+  }
+
+  auto pointer = std::make_shared<TMousePointer>();
+  pointer->offsetx = 2;
+  pointer->Load("pointer");
+  game.Mouse = pointer;
+  game.MoveBar();
+  ImageBank->Load("particle1", "particle1", -1, 1);
+  game.MoveBar();
+  for (int i = 0; i < 6; ++i) {
+    ImageBank->LoadAnim(ManifestValue("character" + std::to_string(i) + "wavepath", -1), 48, 48, 0, 10, -1, 1);
+    game.MoveBar();
+  }
+  ImageBank->LoadAnim("characters", 48, 48, 0, 6, -1, 1);
+  game.MoveBar();
+  ImageBank->LoadAnim("footsteps", 48, 48, 0, 4, -1, 1);
+  game.MoveBar();
+  for (const char* name : {"b_slider", "potion_yellow", "potion_blue", "potion_red", "zoomin", "zoomout",
+                           "key_orange", "key_purple", "key_red", "key_yellow", "dialog_small", "paused"}) {
+    ImageBank->Load(name, name, -1, 1);
+    game.MoveBar();
+  }
+  for (const char* arrow : {"Mouse_Move_North.png", "Mouse_Move_South.png", "Mouse_Move_West.png",
+                            "Mouse_Move_East.png"}) {
+    ImageBank->LoadNoMid(arrow, "", -1);
+    game.MoveBar();
+  }
+  // Creature, glimmer, fire and shimmer strips come by their path from the
+  // program folder; the bank knows them by the file's name ("bee", "glimmer").
+  auto addStrip = [&](const std::string& path, int frames, int flags, int midHandle) {
+    auto image = std::make_shared<TGameImage>();
+    image->LoadAnim(game.DataFile(path), 48, 48, 0, frames, flags, midHandle);
+    std::string stem = path.substr(path.find_last_of("/\\") + 1);
+    stem = stem.substr(0, stem.find('.'));
+    image->name = UpperCase(stem);
+    ImageBank->Images.push_back(image);
+    game.MoveBar();
+  };
+  for (const Strip& s : kCreatures) addStrip(ManifestValue(s.key, 0), s.frames, 1, 1);
+  addStrip(ManifestValue("glimmerpath", -1), 90, -1, 0);
+  addStrip(ManifestValue("firepath", -1), 4, -1, 1);
+  addStrip(ManifestValue("shimmer1path", -1), 8, -1, 1);
+
+  game.SpritePausedCreate(ImageBank->Find("paused")->image);
+  game.MoveBar();
+  // The best-score table and the title screen join the loading here as they arrive.
+  game.CurrentTScreen = &loading;
+  game.MusicPlay(1);
+  pointer->ParticleFunc = PointerSparkles;
+  if (!platform::HasFocus()) game.SuspendedEvent = 1;
+}

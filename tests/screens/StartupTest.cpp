@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/Globals.h"
+#include "core/Input.h"
+#include "gfx/ImageBank.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/headless/TestHooks.h"
+#include "screens/GameResources.h"
+#include "screens/GameStartup.h"
+#include "screens/Glimmer.h"
+#include "screens/LoadingScreenNew.h"
+#include "screens/Localization.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::string ContentFolder() {
+  const char* env = std::getenv("GLIMMER_CONTENT_DIR");
+  return env ? std::string(env) + "/" : std::string("content/");
+}
+
+// The real game object over the real content, on the headless twin.
+class GameStartup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+    platform::Config config;
+    config.headless = true;
+    ASSERT_TRUE(platform::Init(config));
+    Game = &game;
+    game.ProgramFolder = ContentFolder();
+    ASSERT_TRUE(platform::ChangeFolder(game.ProgramFolder));
+    game.SetSubPathWrapper("Fernhollow Vavaz/Glimmer");
+  }
+  void TearDown() override {
+    Game = nullptr;
+    GraphicsReady = 0;
+  }
+  void WriteSettings(const std::string& text) {
+    platform::CreateFolders(game.SubPath);
+    platform::WriteFileAtomic(game.SubPath + "glimmer.ini", text);
+  }
+  void OpenDisplay() {
+    GraphicsReady = 1;
+    game.ForceWindowedMode = 1;
+    game.GraphicsCreate();
+  }
+
+  testsupport::TempFolder dir;
+  TGlimmer game;
+};
+
+}  // namespace
+
+TEST_F(GameStartup, SettingsAreReadBeforeTheLanguageIsChosen) {
+  WriteSettings("LANGUAGE=2\nSPEED=9\n");
+  game.Init(0);
+  GameSetupBeforeDisplay();
+  EXPECT_EQ(game.Language, 2);
+  EXPECT_EQ(game.PlayerSpeed, 4) << "walking speed is clamped to 1..4";
+  EXPECT_EQ(game.LanguagePath, "French");
+  EXPECT_NE(Localize("mainmenu"), "");
+  EXPECT_NE(Localize("mainmenu"), "Main Menu");
+}
+
+TEST_F(GameStartup, UnknownLanguageKeepsEnglishPictures) {
+  WriteSettings("LANGUAGE=-4\n");
+  game.Init(0);
+  GameSetupBeforeDisplay();
+  EXPECT_EQ(game.Language, 0);
+  EXPECT_EQ(game.LanguagePath, "English");
+}
+
+TEST_F(GameStartup, LoadingEndsOnTheFullBarWithEverythingInTheBanks) {
+  game.Init(0);
+  GameSetupBeforeDisplay();
+  OpenDisplay();
+  TScreen next;
+  next.name = "next";
+  GameLoadResources(&next);
+  ASSERT_TRUE(game.LoadingScreen);
+  EXPECT_EQ(game.CurrentTScreen, game.LoadingScreen.get());
+  EXPECT_EQ(game.LoadingScreen->Finished, 1);
+  EXPECT_EQ(game.LoadingScreen->Destination, &next);
+  for (const char* name : {"particle1", "paused", "bee", "bear", "glimmer", "fire", "shimmer", "characters"})
+    EXPECT_TRUE(ImageBank->FindTImage(name)) << name;
+  EXPECT_EQ(SoundBank->Items.size(), 20u);
+  // The title music plays although its name was cleared by the loading
+  // screen; the first level-select visit relies on that.
+  EXPECT_TRUE(game.MusicChannelPlaying());
+  EXPECT_EQ(game.MusicName, "none");
+  EXPECT_TRUE(game.SpritePaused);
+}
+
+TEST_F(GameStartup, AKeyDuringTheLogoSkipsTheRestOfIt) {
+  game.Init(0);
+  GameSetupBeforeDisplay();
+  OpenDisplay();
+  const uint64_t start = platform::Millis();
+  platform::Event key;
+  key.kind = platform::EventKind::KeyDown;
+  key.key = ' ';
+  platform::headless::ScheduleEvent(start + 500, key);
+  key.kind = platform::EventKind::KeyUp;
+  platform::headless::ScheduleEvent(start + 550, key);
+  GameShowSplashes();
+  const uint64_t took = platform::Millis() - start;
+  // The studio logo stops at the press; the game's own logo plays in full (5 s).
+  EXPECT_GE(took, 5000u);
+  EXPECT_LT(took, 6000u);
+}
