@@ -12,9 +12,9 @@ GameSoundFunction& Player() {
 void SetGameSoundFunction(GameSoundFunction f) { Player() = std::move(f); }
 
 void PlayGameSound(const std::string& name) {
-  if (Player()) Player()(name, GameSoundChannel::Effects);
+  if (Player()) Player()(name, GameplaySoundChannel::Effects);
 }
 
 void PlaySpeechSound(const std::string& name) {
-  if (Player()) Player()(name, GameSoundChannel::Speech);
+  if (Player()) Player()(name, GameplaySoundChannel::Speech);
 }

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-enum class GameSoundChannel { Effects, Speech };
+enum class GameplaySoundChannel { Effects, Speech };
 
-using GameSoundFunction = std::function<void(const std::string& name, GameSoundChannel channel)>;
+using GameSoundFunction = std::function<void(const std::string& name, GameplaySoundChannel channel)>;
 
 // Installs the player of gameplay sounds; an empty function silences them.
 void SetGameSoundFunction(GameSoundFunction f);

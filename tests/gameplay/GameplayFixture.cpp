@@ -102,7 +102,7 @@ void GameplayTest::SetUp() {
   FlushInput();
   for (int k = 0; k < input::kKeys; ++k) input::KeyReleased(k);
   sounds.clear();
-  SetGameSoundFunction([this](const std::string& name, GameSoundChannel) { sounds.push_back(name); });
+  SetGameSoundFunction([this](const std::string& name, GameplaySoundChannel) { sounds.push_back(name); });
   // The clock starts well past zero, as it does by the time a level is played.
   platform::SleepMs(5000);
 }

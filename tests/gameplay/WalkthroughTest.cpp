@@ -42,10 +42,10 @@ class PlayHarness : public TScreen {
   }
 };
 
-// GLIMMER_CONTENT_DIR names the program folder; without it, the source tree's.
+// GLIMMER_CONTENT_DIR names the program folder (the test main sets it).
 std::string ContentFolder() {
   const char* dir = std::getenv("GLIMMER_CONTENT_DIR");
-  std::string folder = (dir && *dir) ? dir : GLIMMER_SOURCE_CONTENT_DIR;
+  std::string folder = (dir && *dir) ? dir : "content";
   if (!folder.empty() && folder.back() != '/') folder += '/';
   return folder;
 }
