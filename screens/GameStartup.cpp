@@ -6,6 +6,8 @@
 #include "core/Globals.h"
 #include "core/IniFile.h"
 #include "core/Input.h"
+#include "gameplay/GameSound.h"
+#include "gameplay/GameplayState.h"
 #include "gameplay/LevelList.h"
 #include "gfx/ImageBank.h"
 #include "platform/Display.h"
@@ -21,8 +23,6 @@
 #include "ui/MousePointer.h"
 
 namespace {
-
-int ManifestInt(const std::string& key, int field) { return std::atoi(ManifestValue(key, field).c_str()); }
 
 void FailIfNotRead(const ReadResult& result) {
   if (!result.ok) ReportError(result.message, 1);
@@ -45,6 +45,7 @@ void GameSetupBeforeDisplay() {
   TGlimmer& game = *Glimmer();
   FailIfNotRead(LoadResourceManifest(game.ProgramFolder));
   FailIfNotRead(LoadLevelList(game.ProgramFolder));
+  iPlayerDelay = ManifestInt("playerdelay", -1);
   SetLanguage(std::to_string(game.Language), game.ProgramFolder, [&](const LanguageRow& row) {
     game.Language = row.index;
     game.LanguagePath = row.path;
@@ -54,6 +55,14 @@ void GameSetupBeforeDisplay() {
   ImageBank->SetPath(game.ImagePath);
   SoundBank = std::make_shared<TSoundBank>();
   SoundBank->SetPath(game.SoundPath);
+  // Gameplay names its sounds; they come from the bank, effects on the game's
+  // own channel and the gate's voice on the speech channel.
+  SetGameSoundFunction([](const std::string& name, GameplaySoundChannel channel) {
+    TGlimmer& g = *Glimmer();
+    auto sound = SoundBank->Find(name);
+    if (channel == GameplaySoundChannel::Speech) g.SpeechPlay(*sound, 1);
+    else g.GameSoundPlay(g.GameSoundChannel, *sound, 0.0f);
+  });
   const std::string font = game.DataFile("Data/fonts/bluebold.ttf");
   if (!LoadGameFonts(font)) ReportError("Error loading file " + font, 1);
 }
