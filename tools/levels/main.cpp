@@ -1,0 +1,184 @@
+// glimmer-levels: compiles, checks, pictures and solves the game's levels.
+//
+//   glimmer-levels build              compile every level and write content/levelselect.ini
+//   glimmer-levels check [N...]       check levels (all by default); non-zero exit on any failure
+//   glimmer-levels render N FILE.png  picture of level N [--tile 48|24|16|12] [--content DIR]
+//   glimmer-levels solve N            fewest-move solution of level N [--limit STATES]
+//   glimmer-levels play N [MOVES]     play MOVES (default: the recorded solution), tracing events
+//
+// --root DIR names the repository (default: the one the tool was built from).
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Project.h"
+#include "Render.h"
+#include "Solver.h"
+
+#ifndef GLIMMER_SOURCE_DIR
+#define GLIMMER_SOURCE_DIR "."
+#endif
+
+using namespace levels;
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: glimmer-levels [--root DIR] build | check [N...] | render N FILE.png [--tile PX] "
+               "[--content DIR] | solve N [--limit STATES] | play N [MOVES]\n";
+  return 2;
+}
+
+void Print(const std::vector<Diagnostic>& ds) {
+  for (const Diagnostic& d : ds) std::cerr << d.Format() << "\n";
+}
+
+const Level* Find(const std::vector<Level>& all, const std::string& arg) {
+  const int n = std::atoi(arg.c_str());
+  for (const Level& l : all)
+    if (l.number == n) return &l;
+  std::cerr << "no level " << arg << "\n";
+  return nullptr;
+}
+
+int Build(const Paths& paths, const std::vector<Level>& all) {
+  std::vector<Diagnostic> problems;
+  for (const Level& l : all) {
+    auto p = CheckLevel(l.planned ? PlaceholderFor(l) : l);
+    problems.insert(problems.end(), p.begin(), p.end());
+  }
+  if (!problems.empty()) {
+    Print(problems);
+    std::cerr << "nothing written: " << problems.size() << " broken rule(s)\n";
+    return 1;
+  }
+  int written = 0;
+  for (const Level& l : all) {
+    bool changed = false;
+    if (!WriteFileIfChanged(paths.MapFile(l), WriteMap(CompiledMap(l)), changed)) {
+      std::cerr << paths.MapFile(l) << ": cannot write\n";
+      return 1;
+    }
+    written += changed;
+  }
+  bool changed = false;
+  if (!WriteFileIfChanged(paths.LevelList(), LevelListText(all), changed)) {
+    std::cerr << paths.LevelList() << ": cannot write\n";
+    return 1;
+  }
+  std::cout << all.size() << " levels, " << written << " map(s) written"
+            << (changed ? ", level list written" : "") << "\n";
+  return 0;
+}
+
+int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<std::string>& which) {
+  std::vector<Diagnostic> diagnostics;
+  int failures = 0, designed = 0, planned = 0;
+  std::printf("%-5s %-22s %-7s %6s %6s  %s\n", "level", "name", "season", "moves", "best", "result");
+  for (const Level& l : all) {
+    if (!which.empty()) {
+      bool wanted = false;
+      for (const auto& w : which) wanted |= std::atoi(w.c_str()) == l.number;
+      if (!wanted) continue;
+    }
+    LevelReport r = CheckOne(paths, l, diagnostics);
+    failures += !r.ok;
+    (r.planned ? planned : designed) += 1;
+    std::string moves = r.moves >= 0 ? std::to_string(r.moves) : "-";
+    std::printf("%5d %-22s %-7s %6s %6d  %s\n", r.number, r.name.c_str(), SeasonName(l.season), moves.c_str(),
+                r.best, r.result.c_str());
+  }
+  if (which.empty()) {
+    auto text = ReadFileText(paths.LevelList());
+    if (!text || *text != LevelListText(all)) {
+      std::printf("content/levelselect.ini is out of date: run glimmer-levels build\n");
+      ++failures;
+    }
+  }
+  Print(diagnostics);
+  std::printf("%d designed, %d planned, %d failed\n", designed, planned, failures);
+  return failures == 0 ? 0 : 1;
+}
+
+int Render(const Paths& paths, const Level& level, const std::string& file, int tile, std::string content) {
+  if (content.empty()) content = paths.Content();
+  RenderArt art = LoadArt(content, level.season);
+  Image img = RenderLevel(CompiledMap(level), art, tile);
+  if (!WritePng(file, img)) {
+    std::cerr << file << ": cannot write\n";
+    return 1;
+  }
+  std::cout << file << ": " << img.width << " x " << img.height
+            << (art.tileset ? " (tileset)" : " (symbols: no tileset found)") << "\n";
+  return 0;
+}
+
+int SolveLevel(const Level& level, long limit) {
+  if (level.planned) {
+    std::cerr << "level " << level.number << " is planned, not designed\n";
+    return 1;
+  }
+  SolveResult r = Solve(MapOf(level), level.season, limit);
+  if (!r.found) {
+    std::cout << "no solution found after " << r.states << " states" << (r.exhausted ? " (limit reached)" : "")
+              << "\n";
+    return 1;
+  }
+  std::cout << "moves " << r.moves << " (default best " << DefaultBest(level.number) << "), " << r.states
+            << " states\nsolution: " << r.solution << "\n";
+  return 0;
+}
+
+int Play(const Level& level, const std::string& moves) {
+  World w(CompiledMap(level), level.season);
+  w.SetTrace(true);
+  w.PlayAll(moves);
+  for (const auto& line : w.trace()) std::cout << line << "\n";
+  std::cout << OutcomeName(w.outcome()) << ": " << w.moves() << " moves, glimmers " << w.glimmersFound() << "/"
+            << w.glimmerTotal() << ", player at (" << w.playerTileX() << ", " << w.playerTileY() << ")\n";
+  std::cout << "tutorial:";
+  for (const auto& t : TutorialMessages(level.number, w.timeline())) std::cout << " " << t;
+  std::cout << "\n";
+  return w.outcome() == Outcome::kComplete ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  Paths paths{GLIMMER_SOURCE_DIR};
+  int tile = 24;
+  long limit = 4'000'000;
+  std::string content;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
+    if (a == "--root") paths.root = value();
+    else if (a == "--tile") tile = std::atoi(value().c_str());
+    else if (a == "--limit") limit = std::atol(value().c_str());
+    else if (a == "--content") content = value();
+    else rest.push_back(a);
+  }
+  if (rest.empty()) return Usage();
+  const std::string command = rest[0];
+  rest.erase(rest.begin());
+
+  std::vector<Diagnostic> errors;
+  std::vector<Level> all = LoadAll(paths, errors);
+  if (!errors.empty()) {
+    Print(errors);
+    return 1;
+  }
+  if (command == "build") return Build(paths, all);
+  if (command == "check") return Check(paths, all, rest);
+  if (rest.empty()) return Usage();
+  const Level* level = Find(all, rest[0]);
+  if (!level) return 1;
+  if (command == "render" && rest.size() == 2) return Render(paths, *level, rest[1], tile, content);
+  if (command == "solve") return SolveLevel(*level, limit);
+  if (command == "play") return Play(*level, rest.size() > 1 ? rest[1] : level->solution);
+  return Usage();
+}
