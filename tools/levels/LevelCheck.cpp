@@ -53,8 +53,8 @@ class Checker {
         for (int x = 0; x < l_.width; ++x) {
           const int v = At(layer, x, y);
           if (!Known(layer, v))
-            ErrorAt(layer, x, y, "tile value " + std::to_string(v) + " is not a " + LayerName(layer) +
-                                     " tile of the " + SeasonName(l_.season) + " tileset");
+            ErrorAt(layer, x, y, "tile value " + std::to_string(v) + " has no meaning on the " + LayerName(layer) +
+                                     " layer of the " + SeasonName(l_.season) + " tileset");
         }
   }
 

@@ -307,7 +307,9 @@ void World::CollectObjectAt(int px, int py) {
         outcome_ = Outcome::kComplete;
         Note("through the gate");
       } else {
+        // The game turns the player back and takes the step off the score until it is walked back.
         outcome_ = Outcome::kLockedGate;
+        --moves_;
         Note("the gate is still locked");
       }
       return;
@@ -435,6 +437,13 @@ void World::NpcTick(Npc& n) {
     n.y = std::clamp(n.y, 0, maxY);
     Turn(n);
   }
+}
+
+std::vector<World::CreatureView> World::creatures() const {
+  std::vector<CreatureView> out;
+  for (const Npc& n : npcs_)
+    if (n.alive) out.push_back({n.x, n.y, n.dir});
+  return out;
 }
 
 std::string World::Key() const {

@@ -80,6 +80,11 @@ class World {
   // A compact, exact description of the state that matters to the rules
   // (player, items held, creatures, the cells that changed), for the solver.
   std::string Key() const;
+  // The creatures still on the level: pixel position and direction.
+  struct CreatureView {
+    int x, y, dir;
+  };
+  std::vector<CreatureView> creatures() const;
   // Puts the state described by a Key() of a world of the same level back,
   // with `moves` completed steps. The start animation counts as finished.
   void Restore(const std::string& key, int moves);
