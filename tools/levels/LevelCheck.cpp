@@ -15,7 +15,14 @@ int DefaultBest(int n) {
 
 namespace {
 
-std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string Cell(int x, int y) {
+  std::string s = "(";
+  s += std::to_string(x);
+  s += ", ";
+  s += std::to_string(y);
+  s += ")";
+  return s;
+}
 
 class Checker {
  public:

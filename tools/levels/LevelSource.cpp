@@ -12,10 +12,16 @@ namespace levels {
 std::string Diagnostic::Format() const {
   std::string s = file;
   if (pos.line > 0) {
-    s += ":" + std::to_string(pos.line);
-    if (pos.column > 0) s += ":" + std::to_string(pos.column);
+    s += ':';
+    s += std::to_string(pos.line);
+    if (pos.column > 0) {
+      s += ':';
+      s += std::to_string(pos.column);
+    }
   }
-  return s + ": " + text;
+  s += ": ";
+  s += text;
+  return s;
 }
 
 namespace {

@@ -182,9 +182,11 @@ LevelReport CheckOne(const Paths& paths, const Level& level, std::vector<Diagnos
       why += ")";
     }
   }
-  // The same solution at every movement speed and with a short pause before the first move.
+  // The same solution at every movement speed and with a pause of up to 12 movement ticks
+  // before the first move (up to a tile at speed 4), so creatures meet the player a little
+  // earlier or later than planned.
   for (int speed = 1; why.empty() && speed <= 4; ++speed)
-    for (int delay = 0; why.empty() && delay <= 6; delay += 2) {
+    for (int delay = 0; why.empty() && delay <= 12; delay += 2) {
       if (speed == 1 && delay == 0) continue;
       int m = 0;
       std::string w = Judge(level, map, {speed, delay, 15, true}, m, nullptr);

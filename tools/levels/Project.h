@@ -54,8 +54,8 @@ struct LevelReport {
 
 // Static check, compiled files up to date, and the solution played in the
 // rules model (the level completes, within the score bounds, the tutorial
-// messages fire, and the same holds at every movement speed and for short
-// delays before the first move).
+// messages fire, and the same holds at every movement speed and for delays
+// of up to 12 movement ticks before the first move).
 LevelReport CheckOne(const Paths& paths, const Level& level, std::vector<Diagnostic>& diagnostics);
 
 std::optional<std::string> ReadFileText(const std::string& path);

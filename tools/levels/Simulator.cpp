@@ -409,6 +409,10 @@ void World::NpcTick(Npc& n) {
     return;
   }
   const int tx = n.x + 2 * kDx[d], ty = n.y + 2 * kDy[d];
+  // The gap along one axis while the other already overlaps, as the touch test sees it.
+  const int gx = std::abs(tx - player_.x) - 47, gy = std::abs(ty - player_.y) - 47;
+  const bool horizontal = d == kWest || d == kEast;
+  if (horizontal ? gy < 0 : gx < 0) closest_ = std::min(closest_, horizontal ? gx : gy);
   if (std::abs(tx - player_.x) < 47 && std::abs(ty - player_.y) < 47 && n.lastCollision + 1000 < Now()) {
     n.lastCollision = Now();
     if (potions_[0]) {

@@ -57,10 +57,17 @@ class World {
   int glimmerTotal() const { return glimmerTotal_; }
   int ticks() const { return tick_; }
   int catches() const { return catches_; }
+  // How near a creature came to touching the player, in pixels (large when there are none).
+  int closestCall() const { return closest_; }
   int playerTileX() const { return player_.x / kTile; }
   int playerTileY() const { return player_.y / kTile; }
   bool gateLocked() const { return gateLocked_; }
   bool yellowKey() const { return keys_[0]; }
+  bool HasKey(int colour) const { return keys_[static_cast<std::size_t>(colour)]; }
+  bool HasPotion(int which) const { return potions_[static_cast<std::size_t>(which)]; }  // 0 yellow, 1 red, 2 blue
+  Season season() const { return season_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
   int Tile(int layer, int x, int y) const;
   // One line per move of what happened, when tracing is on.
   void SetTrace(bool on) { trace_ = on; }
@@ -159,6 +166,7 @@ class World {
   std::deque<TakenGlimmer> taken_;
   int tick_ = 0;
   int catches_ = 0;
+  int closest_ = 1 << 20;
   Outcome outcome_ = Outcome::kPlaying;
   bool trace_ = false;
   std::vector<std::string> traceLines_;

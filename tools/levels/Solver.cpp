@@ -16,6 +16,13 @@ struct Node {
 };
 }  // namespace
 
+MapData WithoutCreatures(const MapData& map) {
+  MapData m = map;
+  for (int& v : m.cells[kObject])
+    if (IsCreature(v)) v = 0;
+  return m;
+}
+
 SolveResult Solve(const MapData& map, Season season, long maxStates, SimOptions options) {
   options.keepUndo = false;
   SolveResult result;

@@ -19,4 +19,8 @@ struct SolveResult {
 
 SolveResult Solve(const MapData& map, Season season, long maxStates = 4'000'000, SimOptions options = {});
 
+// The same map with its creatures left out: a quick first search for levels
+// with creatures, whose result is then played with them.
+MapData WithoutCreatures(const MapData& map);
+
 }  // namespace levels

@@ -5,6 +5,7 @@
 //   glimmer-levels render N FILE.png  picture of level N [--tile 48|24|16|12] [--content DIR]
 //   glimmer-levels solve N            fewest-move solution of level N [--limit STATES]
 //   glimmer-levels play N [MOVES]     play MOVES (default: the recorded solution), tracing events
+//   glimmer-levels expand N ROUTE     turn a route with walks ("RR[12,5]U", [x,y] walks there) into moves
 //
 // --root DIR names the repository (default: the one the tool was built from).
 #include <cstdio>
@@ -120,7 +121,24 @@ int SolveLevel(const Level& level, long limit) {
     std::cerr << "level " << level.number << " is planned, not designed\n";
     return 1;
   }
-  SolveResult r = Solve(MapOf(level), level.season, limit);
+  const MapData map = MapOf(level);
+  SolveResult r;
+  if (!(WithoutCreatures(map) == map)) {
+    // Creatures make the search slow; try the level without them first.
+    r = Solve(WithoutCreatures(map), level.season, limit);
+    if (r.found) {
+      World w(map, level.season);
+      if (w.PlayAll(r.solution) == Outcome::kComplete && w.moves() == r.moves) {
+        std::cout << "(found without the creatures; they do not catch the player on the way)\n";
+      } else {
+        std::cout << "without the creatures: " << r.moves << " moves: " << r.solution << "\n"
+                  << "with them that is: " << OutcomeName(w.outcome()) << "; searching with them\n";
+        r = Solve(map, level.season, limit);
+      }
+    }
+  } else {
+    r = Solve(map, level.season, limit);
+  }
   if (!r.found) {
     std::cout << "no solution found after " << r.states << " states" << (r.exhausted ? " (limit reached)" : "")
               << "\n";
@@ -131,6 +149,71 @@ int SolveLevel(const Level& level, long limit) {
   return 0;
 }
 
+// The shortest plain walk from the player's tile to (tx, ty): no pushes, no pick-ups of
+// glimmers, no rides; doors whose key is held and fire with the red potion count as open.
+std::string Walk(const World& w, int tx, int ty) {
+  const int W = w.width(), H = w.height();
+  auto passable = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= W || y >= H) return false;
+    const int f = w.Tile(kFringe, x, y), o = w.Tile(kObject, x, y), b = w.Tile(kBase, x, y);
+    bool open = f == 0 || (f == tile::kFire && w.HasPotion(1));
+    if (auto c = DoorColour(f); c && w.HasKey(*c)) open = true;
+    const bool dry = !IsWater(b) || w.HasPotion(2) || w.season() == Season::kWinter;
+    return open && dry && o != tile::kRock && !IsGlimmer(o) && o != tile::kTransporterA &&
+           o != tile::kTransporterB && !IsGateEntrance(o);
+  };
+  std::vector<int> from(static_cast<std::size_t>(W * H), -1);
+  std::vector<int> queue{w.playerTileY() * W + w.playerTileX()};
+  from[static_cast<std::size_t>(queue[0])] = queue[0];
+  static const int dx[4] = {0, -1, 0, 1}, dy[4] = {-1, 0, 1, 0};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const int x = queue[i] % W, y = queue[i] / W;
+    for (int d = 0; d < 4; ++d) {
+      const int nx = x + dx[d], ny = y + dy[d];
+      if (!passable(nx, ny) || from[static_cast<std::size_t>(ny * W + nx)] >= 0) continue;
+      from[static_cast<std::size_t>(ny * W + nx)] = queue[i];
+      queue.push_back(ny * W + nx);
+    }
+  }
+  const int goal = ty * W + tx;
+  if (from[static_cast<std::size_t>(goal)] < 0) return "?";
+  std::string path;
+  for (int at = goal; at != from[static_cast<std::size_t>(at)]; at = from[static_cast<std::size_t>(at)]) {
+    const int prev = from[static_cast<std::size_t>(at)];
+    const int ddx = at % W - prev % W, ddy = at / W - prev / W;
+    path += ddx < 0 ? 'L' : ddx > 0 ? 'R' : ddy < 0 ? 'U' : 'D';
+  }
+  return std::string(path.rbegin(), path.rend());
+}
+
+// Turns a design route ("RR[12,5]UL[3,3]...", where [x,y] walks there) into plain moves.
+int Expand(const Level& level, const std::string& route) {
+  World w(CompiledMap(level), level.season);
+  std::string out;
+  for (std::size_t i = 0; i < route.size(); ++i) {
+    if (route[i] == '[') {
+      const std::size_t end = route.find(']', i);
+      const std::string inner = route.substr(i + 1, end - i - 1);
+      const int x = std::atoi(inner.c_str()), y = std::atoi(inner.substr(inner.find(',') + 1).c_str());
+      const std::string walk = Walk(w, x, y);
+      if (walk == "?") {
+        std::cerr << "no walk to (" << x << ", " << y << ") after " << out << "\n";
+        return 1;
+      }
+      w.PlayAll(walk);
+      out += walk;
+      i = end;
+    } else if (std::string("UDLRZ").find(route[i]) != std::string::npos) {
+      w.Play(route[i]);
+      out += route[i];
+    }
+  }
+  std::cout << out << "\n"
+            << OutcomeName(w.outcome()) << ": " << w.moves() << " moves, glimmers " << w.glimmersFound() << "/"
+            << w.glimmerTotal() << "\n";
+  return 0;
+}
+
 int Play(const Level& level, const std::string& moves) {
   World w(CompiledMap(level), level.season);
   w.SetTrace(true);
@@ -138,6 +221,7 @@ int Play(const Level& level, const std::string& moves) {
   for (const auto& line : w.trace()) std::cout << line << "\n";
   std::cout << OutcomeName(w.outcome()) << ": " << w.moves() << " moves, glimmers " << w.glimmersFound() << "/"
             << w.glimmerTotal() << ", player at (" << w.playerTileX() << ", " << w.playerTileY() << ")\n";
+  if (w.closestCall() < (1 << 19)) std::cout << "closest call: " << w.closestCall() << " pixels from a creature's touch\n";
   std::cout << "tutorial:";
   for (const auto& t : TutorialMessages(level.number, w.timeline())) std::cout << " " << t;
   std::cout << "\n";
@@ -180,5 +264,6 @@ int main(int argc, char** argv) {
   if (command == "render" && rest.size() == 2) return Render(paths, *level, rest[1], tile, content);
   if (command == "solve") return SolveLevel(*level, limit);
   if (command == "play") return Play(*level, rest.size() > 1 ? rest[1] : level->solution);
+  if (command == "expand" && rest.size() == 2) return Expand(*level, rest[1]);
   return Usage();
 }
