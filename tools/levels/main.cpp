@@ -196,8 +196,9 @@ int Expand(const Level& level, const std::string& route) {
       const std::string inner = route.substr(i + 1, end - i - 1);
       const int x = std::atoi(inner.c_str()), y = std::atoi(inner.substr(inner.find(',') + 1).c_str());
       const std::string walk = Walk(w, x, y);
-      if (walk == "?") {
-        std::cerr << "no walk to (" << x << ", " << y << ") after " << out << "\n";
+      if (walk == "?" || w.outcome() != Outcome::kPlaying) {
+        std::cerr << (walk == "?" ? "no walk to (" : "stopped before (") << x << ", " << y << ") after " << out
+                  << ": " << OutcomeName(w.outcome()) << "\n";
         return 1;
       }
       w.PlayAll(walk);
