@@ -1,0 +1,270 @@
+// glimmer-levels: compiles, checks, pictures and solves the game's levels.
+//
+//   glimmer-levels build              compile every level and write content/levelselect.ini
+//   glimmer-levels check [N...]       check levels (all by default); non-zero exit on any failure
+//   glimmer-levels render N FILE.png  picture of level N [--tile 48|24|16|12] [--content DIR]
+//   glimmer-levels solve N            fewest-move solution of level N [--limit STATES]
+//   glimmer-levels play N [MOVES]     play MOVES (default: the recorded solution), tracing events
+//   glimmer-levels expand N ROUTE     turn a route with walks ("RR[12,5]U", [x,y] walks there) into moves
+//
+// --root DIR names the repository (default: the one the tool was built from).
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Project.h"
+#include "Render.h"
+#include "Solver.h"
+
+#ifndef GLIMMER_SOURCE_DIR
+#define GLIMMER_SOURCE_DIR "."
+#endif
+
+using namespace levels;
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: glimmer-levels [--root DIR] build | check [N...] | render N FILE.png [--tile PX] "
+               "[--content DIR] | solve N [--limit STATES] | play N [MOVES]\n";
+  return 2;
+}
+
+void Print(const std::vector<Diagnostic>& ds) {
+  for (const Diagnostic& d : ds) std::cerr << d.Format() << "\n";
+}
+
+const Level* Find(const std::vector<Level>& all, const std::string& arg) {
+  const int n = std::atoi(arg.c_str());
+  for (const Level& l : all)
+    if (l.number == n) return &l;
+  std::cerr << "no level " << arg << "\n";
+  return nullptr;
+}
+
+int Build(const Paths& paths, const std::vector<Level>& all) {
+  std::vector<Diagnostic> problems;
+  for (const Level& l : all) {
+    auto p = CheckLevel(l.planned ? PlaceholderFor(l) : l);
+    problems.insert(problems.end(), p.begin(), p.end());
+  }
+  if (!problems.empty()) {
+    Print(problems);
+    std::cerr << "nothing written: " << problems.size() << " broken rule(s)\n";
+    return 1;
+  }
+  int written = 0;
+  for (const Level& l : all) {
+    bool changed = false;
+    if (!WriteFileIfChanged(paths.MapFile(l), WriteMap(CompiledMap(l)), changed)) {
+      std::cerr << paths.MapFile(l) << ": cannot write\n";
+      return 1;
+    }
+    written += changed;
+  }
+  bool changed = false;
+  if (!WriteFileIfChanged(paths.LevelList(), LevelListText(all), changed)) {
+    std::cerr << paths.LevelList() << ": cannot write\n";
+    return 1;
+  }
+  std::cout << all.size() << " levels, " << written << " map(s) written"
+            << (changed ? ", level list written" : "") << "\n";
+  return 0;
+}
+
+int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<std::string>& which) {
+  std::vector<Diagnostic> diagnostics;
+  int failures = 0, designed = 0, planned = 0;
+  std::printf("%-5s %-22s %-7s %6s %6s  %s\n", "level", "name", "season", "moves", "best", "result");
+  for (const Level& l : all) {
+    if (!which.empty()) {
+      bool wanted = false;
+      for (const auto& w : which) wanted |= std::atoi(w.c_str()) == l.number;
+      if (!wanted) continue;
+    }
+    LevelReport r = CheckOne(paths, l, diagnostics);
+    failures += !r.ok;
+    (r.planned ? planned : designed) += 1;
+    std::string moves = r.moves >= 0 ? std::to_string(r.moves) : "-";
+    std::printf("%5d %-22s %-7s %6s %6d  %s\n", r.number, r.name.c_str(), SeasonName(l.season), moves.c_str(),
+                r.best, r.result.c_str());
+  }
+  if (which.empty()) {
+    auto text = ReadFileText(paths.LevelList());
+    if (!text || *text != LevelListText(all)) {
+      std::printf("content/levelselect.ini is out of date: run glimmer-levels build\n");
+      ++failures;
+    }
+  }
+  Print(diagnostics);
+  std::printf("%d designed, %d planned, %d failed\n", designed, planned, failures);
+  return failures == 0 ? 0 : 1;
+}
+
+int Render(const Paths& paths, const Level& level, const std::string& file, int tile, std::string content) {
+  if (content.empty()) content = paths.Content();
+  RenderArt art = LoadArt(content, level.season);
+  Image img = RenderLevel(CompiledMap(level), art, tile);
+  if (!WritePng(file, img)) {
+    std::cerr << file << ": cannot write\n";
+    return 1;
+  }
+  std::cout << file << ": " << img.width << " x " << img.height
+            << (art.tileset ? " (tileset)" : " (symbols: no tileset found)") << "\n";
+  return 0;
+}
+
+int SolveLevel(const Level& level, long limit) {
+  if (level.planned) {
+    std::cerr << "level " << level.number << " is planned, not designed\n";
+    return 1;
+  }
+  const MapData map = MapOf(level);
+  SolveResult r;
+  if (!(WithoutCreatures(map) == map)) {
+    // Creatures make the search slow; try the level without them first.
+    r = Solve(WithoutCreatures(map), level.season, limit);
+    if (r.found) {
+      World w(map, level.season);
+      if (w.PlayAll(r.solution) == Outcome::kComplete && w.moves() == r.moves) {
+        std::cout << "(found without the creatures; they do not catch the player on the way)\n";
+      } else {
+        std::cout << "without the creatures: " << r.moves << " moves: " << r.solution << "\n"
+                  << "with them that is: " << OutcomeName(w.outcome()) << "; searching with them\n";
+        r = Solve(map, level.season, limit);
+      }
+    }
+  } else {
+    r = Solve(map, level.season, limit);
+  }
+  if (!r.found) {
+    std::cout << "no solution found after " << r.states << " states" << (r.exhausted ? " (limit reached)" : "")
+              << "\n";
+    return 1;
+  }
+  std::cout << "moves " << r.moves << " (default best " << DefaultBest(level.number) << "), " << r.states
+            << " states\nsolution: " << r.solution << "\n";
+  return 0;
+}
+
+// The shortest plain walk from the player's tile to (tx, ty): no pushes, no pick-ups of
+// glimmers, no rides; doors whose key is held and fire with the red potion count as open.
+std::string Walk(const World& w, int tx, int ty) {
+  const int W = w.width(), H = w.height();
+  auto passable = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= W || y >= H) return false;
+    const int f = w.Tile(kFringe, x, y), o = w.Tile(kObject, x, y), b = w.Tile(kBase, x, y);
+    bool open = f == 0 || (f == tile::kFire && w.HasPotion(1));
+    if (auto c = DoorColour(f); c && w.HasKey(*c)) open = true;
+    const bool dry = !IsWater(b) || w.HasPotion(2) || w.season() == Season::kWinter;
+    return open && dry && o != tile::kRock && !IsGlimmer(o) && o != tile::kTransporterA &&
+           o != tile::kTransporterB && !IsGateEntrance(o);
+  };
+  std::vector<int> from(static_cast<std::size_t>(W * H), -1);
+  std::vector<int> queue{w.playerTileY() * W + w.playerTileX()};
+  from[static_cast<std::size_t>(queue[0])] = queue[0];
+  static const int dx[4] = {0, -1, 0, 1}, dy[4] = {-1, 0, 1, 0};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const int x = queue[i] % W, y = queue[i] / W;
+    for (int d = 0; d < 4; ++d) {
+      const int nx = x + dx[d], ny = y + dy[d];
+      if (!passable(nx, ny) || from[static_cast<std::size_t>(ny * W + nx)] >= 0) continue;
+      from[static_cast<std::size_t>(ny * W + nx)] = queue[i];
+      queue.push_back(ny * W + nx);
+    }
+  }
+  const int goal = ty * W + tx;
+  if (from[static_cast<std::size_t>(goal)] < 0) return "?";
+  std::string path;
+  for (int at = goal; at != from[static_cast<std::size_t>(at)]; at = from[static_cast<std::size_t>(at)]) {
+    const int prev = from[static_cast<std::size_t>(at)];
+    const int ddx = at % W - prev % W, ddy = at / W - prev / W;
+    path += ddx < 0 ? 'L' : ddx > 0 ? 'R' : ddy < 0 ? 'U' : 'D';
+  }
+  return std::string(path.rbegin(), path.rend());
+}
+
+// Turns a design route ("RR[12,5]UL[3,3]...", where [x,y] walks there) into plain moves.
+int Expand(const Level& level, const std::string& route) {
+  World w(CompiledMap(level), level.season);
+  std::string out;
+  for (std::size_t i = 0; i < route.size(); ++i) {
+    if (route[i] == '[') {
+      const std::size_t end = route.find(']', i);
+      const std::string inner = route.substr(i + 1, end - i - 1);
+      const int x = std::atoi(inner.c_str()), y = std::atoi(inner.substr(inner.find(',') + 1).c_str());
+      const std::string walk = Walk(w, x, y);
+      if (walk == "?" || w.outcome() != Outcome::kPlaying) {
+        std::cerr << (walk == "?" ? "no walk to (" : "stopped before (") << x << ", " << y << ") after " << out
+                  << ": " << OutcomeName(w.outcome()) << "\n";
+        return 1;
+      }
+      w.PlayAll(walk);
+      out += walk;
+      i = end;
+    } else if (std::string("UDLRZ").find(route[i]) != std::string::npos) {
+      w.Play(route[i]);
+      out += route[i];
+    }
+  }
+  std::cout << out << "\n"
+            << OutcomeName(w.outcome()) << ": " << w.moves() << " moves, glimmers " << w.glimmersFound() << "/"
+            << w.glimmerTotal() << "\n";
+  return 0;
+}
+
+int Play(const Level& level, const std::string& moves) {
+  World w(CompiledMap(level), level.season);
+  w.SetTrace(true);
+  w.PlayAll(moves);
+  for (const auto& line : w.trace()) std::cout << line << "\n";
+  std::cout << OutcomeName(w.outcome()) << ": " << w.moves() << " moves, glimmers " << w.glimmersFound() << "/"
+            << w.glimmerTotal() << ", player at (" << w.playerTileX() << ", " << w.playerTileY() << ")\n";
+  if (w.closestCall() < (1 << 19)) std::cout << "closest call: " << w.closestCall() << " pixels from a creature's touch\n";
+  std::cout << "tutorial:";
+  for (const auto& t : TutorialMessages(level.number, w.timeline())) std::cout << " " << t;
+  std::cout << "\n";
+  return w.outcome() == Outcome::kComplete ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  Paths paths{GLIMMER_SOURCE_DIR};
+  int tile = 24;
+  long limit = 4'000'000;
+  std::string content;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
+    if (a == "--root") paths.root = value();
+    else if (a == "--tile") tile = std::atoi(value().c_str());
+    else if (a == "--limit") limit = std::atol(value().c_str());
+    else if (a == "--content") content = value();
+    else rest.push_back(a);
+  }
+  if (rest.empty()) return Usage();
+  const std::string command = rest[0];
+  rest.erase(rest.begin());
+
+  std::vector<Diagnostic> errors;
+  std::vector<Level> all = LoadAll(paths, errors);
+  if (!errors.empty()) {
+    Print(errors);
+    return 1;
+  }
+  if (command == "build") return Build(paths, all);
+  if (command == "check") return Check(paths, all, rest);
+  if (rest.empty()) return Usage();
+  const Level* level = Find(all, rest[0]);
+  if (!level) return 1;
+  if (command == "render" && rest.size() == 2) return Render(paths, *level, rest[1], tile, content);
+  if (command == "solve") return SolveLevel(*level, limit);
+  if (command == "play") return Play(*level, rest.size() > 1 ? rest[1] : level->solution);
+  if (command == "expand" && rest.size() == 2) return Expand(*level, rest[1]);
+  return Usage();
+}
