@@ -121,6 +121,7 @@ void Player::UpdateKeys() {
     if (chosen != NO_DIRECTION) {
       Direction = chosen;
       iStepDirection = chosen;
+      ++iActions;
       FrameCurrent = 0;
       m_Moving = true;
       if (iSeason == kWinter)

@@ -16,6 +16,10 @@ class Player : public Actor {
   bool bGlimmerCollected = false;   // the next step takes no undo snapshot
   bool bGateBounce = false;         // the step in progress is the locked gate's push-back
   int iStepDirection = NO_DIRECTION;   // direction of the current or last step
+  // Counts the actions the player has started from a control: a step, a
+  // glimmer taken, a bump, a push, a transporter ride (the replay driver
+  // lets go of a key once this changes).
+  int iActions = 0;
   std::weak_ptr<MoveableObject> SlidingRock;   // the rock this step pushes
 
   // Creates the player (invisible until its start animation ends), appends

@@ -335,7 +335,7 @@ void TPlayingGame::Logic() {
   if (GameMenu->Active || Hint->Active) {
     if (!Hint->Active) GameMenu->Logic();
     else if (!GameMenu->Active) Hint->Logic();
-    replay::Tick();
+    replay::Tick({AnyDialog(), true, bInputPause});
     return;
   }
   NewMenu->Manage();
@@ -368,7 +368,7 @@ void TPlayingGame::Logic() {
     }
     if (GameKeyHit(kUndoKey)) UndoLastMove();
   }
-  replay::Tick();
+  replay::Tick({AnyDialog(), GameMenu->Active || Hint->Active, bInputPause});
 }
 
 void TPlayingGame::DrawScene() {

@@ -9,6 +9,7 @@
 #include "core/Input.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/LevelMap.h"
+#include "gameplay/Player.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/headless/Script.h"
@@ -24,6 +25,15 @@ struct State {
   uint64_t levelStart = 0;
   uint64_t lastEventMs = 0;
   int exitCode = -1;
+
+  // The action driver of `moves` lines.
+  std::string moves;
+  std::size_t nextMove = 0;
+  int heldKey = 0;             // the arrow key held for the current action
+  int actionsAtPress = 0;      // the player's action count when it was pressed
+  bool undoPressed = false;    // U pressed, not yet read by the play screen
+  uint64_t lastProgressMs = 0; // when the last action was taken
+  uint64_t nextEnterMs = 0;    // the earliest time for another Enter
 
   std::ofstream record;
   bool recording = false;
@@ -90,7 +100,107 @@ void RecordTick() {
   }
 }
 
+constexpr int kEnterKey = 13;
+constexpr int kUndoKey = 85;
+constexpr uint64_t kEnterRepeatMs = 200;
+
+// Takes the `moves` lines out of a replay's text (they become blank lines, so
+// the script's line numbers stay right). False with "line N: why".
+bool TakeMoves(std::string& text, std::string& moves, std::string& error) {
+  std::string rest;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::size_t start = line.find_first_not_of(" \t");
+    if (start != std::string::npos && line.compare(start, 6, "moves ") == 0) {
+      std::string body = line.substr(start + 6);
+      const std::size_t comment = body.find('#');
+      if (comment != std::string::npos) body.resize(comment);
+      for (char c : body) {
+        if (c == ' ' || c == '\t' || c == '\r') continue;
+        if (ActionKey(c) < 0) {
+          error = "line " + std::to_string(number) + ": unknown move '" + std::string(1, c) + "'";
+          return false;
+        }
+        moves += c;
+      }
+      line.clear();
+    }
+    rest += line;
+    rest += '\n';
+  }
+  text = rest;
+  return true;
+}
+
+void Release(State& s) {
+  if (s.heldKey != 0) input::KeyReleased(s.heldKey);
+  s.heldKey = 0;
+}
+
+// One logic tick of the action driver: let go of a key the player has acted
+// on, close any message with Enter, and press the next action's key when the
+// player stands still and can act.
+void DriveMoves(State& s, const PlayView& view) {
+  const uint64_t now = platform::Millis();
+  Player* player = CurrentPlayer.get();
+  if (s.heldKey != 0 && player && player->iActions != s.actionsAtPress) {
+    Release(s);
+    ++s.nextMove;
+    s.lastProgressMs = now;
+  }
+  if (s.undoPressed && input::T().KeyHitCount[kUndoKey] == 0) {
+    s.undoPressed = false;
+    ++s.nextMove;
+    s.lastProgressMs = now;
+  }
+  if (view.messageOpen) {
+    Release(s);
+    if (now >= s.nextEnterMs) {
+      input::KeyPressed(kEnterKey);
+      input::KeyReleased(kEnterKey);
+      s.nextEnterMs = now + kEnterRepeatMs;
+    }
+    return;
+  }
+  if (view.menuOpen || view.inputPaused || !player || !player->bVisible || player->m_Moving ||
+      iGameState == kStateLevelComplete) {
+    if (view.menuOpen || view.inputPaused) Release(s);
+    return;
+  }
+  if (s.undoPressed || s.nextMove >= s.moves.size()) return;
+  const int key = ActionKey(s.moves[s.nextMove]);
+  if (s.heldKey != 0) {
+    // Still waiting for the player's next movement tick; a flush of the
+    // key tables lets go of it, so hold it again.
+    if (input::T().KeyDownState[static_cast<std::size_t>(s.heldKey)] == 0) input::KeyPressed(s.heldKey);
+    return;
+  }
+  if (key == kUndoKey) {
+    input::KeyPressed(kUndoKey);
+    input::KeyReleased(kUndoKey);
+    s.undoPressed = true;
+    return;
+  }
+  input::KeyPressed(key);
+  s.heldKey = key;
+  s.actionsAtPress = player->iActions;
+}
+
 }  // namespace
+
+int ActionKey(char action) {
+  switch (action) {
+    case 'L': return 37;
+    case 'U': return 38;
+    case 'R': return 39;
+    case 'D': return 40;
+    case 'Z': return kUndoKey;
+    default: return -1;
+  }
+}
 
 bool Load(const std::string& file, std::string& error) {
   std::ifstream in(file, std::ios::binary);
@@ -103,7 +213,9 @@ bool Load(const std::string& file, std::string& error) {
   State& s = S();
   std::vector<platform::headless::TimedEvent> events;
   std::string why;
-  if (!platform::headless::ParseScript(text.str(), events, why)) {
+  std::string script = text.str();
+  std::string moves;
+  if (!TakeMoves(script, moves, why) || !platform::headless::ParseScript(script, events, why)) {
     error = file + " " + why;
     return false;
   }
@@ -114,6 +226,10 @@ bool Load(const std::string& file, std::string& error) {
     s.lastEventMs = std::max(s.lastEventMs, e.atMs);
     s.events.push_back(e);
   }
+  s.moves = moves;
+  s.nextMove = 0;
+  s.heldKey = 0;
+  s.undoPressed = false;
   s.replaying = true;
   s.scheduled = false;
   s.exitCode = -1;
@@ -139,6 +255,8 @@ void LevelStarted() {
   if (s.replaying && !s.scheduled) {
     s.scheduled = true;
     s.levelStart = platform::Millis();
+    s.lastProgressMs = s.levelStart;
+    s.nextEnterMs = s.levelStart;
     for (const auto& e : s.events) platform::headless::ScheduleEvent(s.levelStart + e.atMs, e.event);
   }
   if (s.recording && !s.recordStarted) {
@@ -152,11 +270,13 @@ void LevelStarted() {
   }
 }
 
-void Tick() {
+void Tick(const PlayView& view) {
   State& s = S();
   if (s.recording && s.recordStarted) RecordTick();
+  if (s.replaying && s.scheduled && s.exitCode < 0 && !s.moves.empty()) DriveMoves(s, view);
+  const uint64_t lastInput = std::max(s.levelStart + s.lastEventMs, s.lastProgressMs);
   if (s.replaying && s.scheduled && s.exitCode < 0 &&
-      platform::Millis() > s.levelStart + s.lastEventMs + static_cast<uint64_t>(kGraceMs)) {
+      platform::Millis() > lastInput + static_cast<uint64_t>(kGraceMs)) {
     std::printf("level %d not finished: %d of %d glimmers, %d moves\n", iLevelIndex + 1, iGlimmersFound,
                 iGlimmerTotal, iMoves);
     s.exitCode = 1;
@@ -182,6 +302,11 @@ int ExitCode() { return S().exitCode; }
 void Reset() {
   State& s = S();
   s.events.clear();
+  s.moves.clear();
+  s.nextMove = 0;
+  s.heldKey = 0;
+  s.undoPressed = false;
+  s.lastProgressMs = 0;
   s.replaying = s.scheduled = false;
   s.exitCode = -1;
   if (s.record.is_open()) s.record.close();

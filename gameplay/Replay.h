@@ -1,7 +1,8 @@
 #pragma once
 // Solution replays and recordings (docs/replay.md). A replay is a list of
 // timed inputs in the headless script format, the times counted in
-// milliseconds from the moment the level starts. The play screen reports
+// milliseconds from the moment the level starts, and `moves` lines: actions
+// the replay presses one at a time whenever the player can take them. The play screen reports
 // the level's start, each logic tick and the level's end here.
 #include <string>
 
@@ -13,9 +14,19 @@ bool StartRecording(const std::string& file, std::string& error);
 // Game milliseconds after the last input before a replay counts as failed.
 inline constexpr int kGraceMs = 20000;
 
+// What the play screen shows, for the action driver of a `moves` line.
+struct PlayView {
+  bool messageOpen = false;   // a message dialog is up
+  bool menuOpen = false;      // the in-game menu or the hint overlay is up
+  bool inputPaused = false;   // the pause after a message is not over
+};
+
+// The key an action letter (U, D, L, R, Z for undo) presses; -1 for others.
+int ActionKey(char action);
+
 // From the play screen.
 void LevelStarted();
-void Tick();
+void Tick(const PlayView& view = {});
 void LevelFinished(int levelIndex, int moves);
 
 // -1 while the game should go on; the program's exit code once a replay has
