@@ -1,7 +1,10 @@
 // glimmer-levels: compiles, checks, pictures and solves the game's levels.
 //
 //   glimmer-levels build              compile every level and write content/levelselect.ini
-//   glimmer-levels check [N...]       check levels (all by default); non-zero exit on any failure
+//   glimmer-levels check [N...]       check levels (all by default); non-zero exit on any failure.
+//                                     Each designed level's solution is also played through the
+//                                     game (--game FILE, else $GLIMMER_BINARY, else the glimmer
+//                                     program of the same build tree)
 //   glimmer-levels render N FILE.png  picture of level N [--tile 48|24|16|12] [--content DIR]
 //   glimmer-levels solve N            fewest-move solution of level N [--limit STATES]
 //   glimmer-levels play N [MOVES]     play MOVES (default: the recorded solution), tracing events
@@ -14,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "GameRun.h"
 #include "Project.h"
 #include "Render.h"
 #include "Solver.h"
@@ -27,7 +33,7 @@ using namespace levels;
 namespace {
 
 int Usage() {
-  std::cerr << "usage: glimmer-levels [--root DIR] build | check [N...] | render N FILE.png [--tile PX] "
+  std::cerr << "usage: glimmer-levels [--root DIR] build | check [N...] [--game FILE] | render N FILE.png [--tile PX] "
                "[--content DIR] | solve N [--limit STATES] | play N [MOVES]\n";
   return 2;
 }
@@ -74,9 +80,37 @@ int Build(const Paths& paths, const std::vector<Level>& all) {
   return 0;
 }
 
-int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<std::string>& which) {
+// The level's check, then its solution played through the game: the game's
+// move count is the one that counts.
+void PlayThroughGame(const std::string& game, const std::string& content, const Level& l, LevelReport& r) {
+  if (r.planned) return;
+  const int model = r.moves;
+  if (game.empty()) {
+    r.ok = false;
+    r.result = "no game program to play it (--game FILE or GLIMMER_BINARY)";
+    r.moves = -1;
+    return;
+  }
+  const GameResult g = PlayInGame(game, content, l.number, l.solution);
+  r.moves = g.moves;
+  std::string verdict;
+  if (!g.ran) verdict = "the game could not be run: " + g.line;
+  else if (g.exitCode != 0 || g.moves < 0) verdict = "the game says: " + g.line;
+  else if (g.moves > r.best) verdict = "the game's score is above the default best";
+  else if (g.moves * 2 < r.best) verdict = "the game's score is below half the default best";
+  if (verdict.empty()) {
+    if (g.moves != model && r.ok) r.result += " (rules model: " + std::to_string(model) + ")";
+    return;
+  }
+  r.result = r.ok ? verdict : r.result + "; " + verdict;
+  r.ok = false;
+}
+
+int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<std::string>& which,
+          const std::string& game) {
   std::vector<Diagnostic> diagnostics;
   int failures = 0, designed = 0, planned = 0;
+  const std::string content = std::filesystem::absolute(paths.Content()).lexically_normal().string();
   std::printf("%-5s %-22s %-7s %6s %6s  %s\n", "level", "name", "season", "moves", "best", "result");
   for (const Level& l : all) {
     if (!which.empty()) {
@@ -85,11 +119,13 @@ int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<s
       if (!wanted) continue;
     }
     LevelReport r = CheckOne(paths, l, diagnostics);
+    PlayThroughGame(game, content, l, r);
     failures += !r.ok;
     (r.planned ? planned : designed) += 1;
     std::string moves = r.moves >= 0 ? std::to_string(r.moves) : "-";
     std::printf("%5d %-22s %-7s %6s %6d  %s\n", r.number, r.name.c_str(), SeasonName(l.season), moves.c_str(),
                 r.best, r.result.c_str());
+    std::fflush(stdout);
   }
   if (which.empty()) {
     auto text = ReadFileText(paths.LevelList());
@@ -236,7 +272,7 @@ int main(int argc, char** argv) {
   Paths paths{GLIMMER_SOURCE_DIR};
   int tile = 24;
   long limit = 4'000'000;
-  std::string content;
+  std::string content, game;
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -245,6 +281,7 @@ int main(int argc, char** argv) {
     else if (a == "--tile") tile = std::atoi(value().c_str());
     else if (a == "--limit") limit = std::atol(value().c_str());
     else if (a == "--content") content = value();
+    else if (a == "--game") game = value();
     else rest.push_back(a);
   }
   if (rest.empty()) return Usage();
@@ -258,7 +295,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (command == "build") return Build(paths, all);
-  if (command == "check") return Check(paths, all, rest);
+  if (command == "check") return Check(paths, all, rest, FindGame(game, argv[0]));
   if (rest.empty()) return Usage();
   const Level* level = Find(all, rest[0]);
   if (!level) return 1;
