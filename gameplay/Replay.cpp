@@ -1,5 +1,6 @@
 #include "gameplay/Replay.h"
 
+#include <cctype>
 #include <cstdio>
 #include <algorithm>
 #include <fstream>
@@ -114,8 +115,10 @@ bool TakeMoves(std::string& text, std::string& moves, std::string& error) {
   while (std::getline(in, line)) {
     ++number;
     std::size_t start = line.find_first_not_of(" \t");
-    if (start != std::string::npos && line.compare(start, 6, "moves ") == 0) {
-      std::string body = line.substr(start + 6);
+    const bool actions = start != std::string::npos && line.compare(start, 5, "moves") == 0 &&
+                         (line.size() == start + 5 || std::isspace(static_cast<unsigned char>(line[start + 5])));
+    if (actions) {
+      std::string body = line.substr(start + 5);
       const std::size_t comment = body.find('#');
       if (comment != std::string::npos) body.resize(comment);
       for (char c : body) {

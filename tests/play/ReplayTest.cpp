@@ -99,3 +99,33 @@ TEST_F(ReplayRun, ARecordingPlaysBackToTheSameEnd) {
   EXPECT_EQ(replayed.status, 0) << replayed.output << text;
   EXPECT_NE(replayed.output.find("finished in 3 moves"), std::string::npos);
 }
+
+// `moves` lines: each letter one action, pressed when the player can act.
+TEST_F(ReplayRun, ActionLinesPlayOneActionPerLetter) {
+  const struct {
+    int level;
+    const char* text;
+    int status;
+    const char* says;
+  } cases[] = {
+      // Taking the glimmer to the north does not walk on onto its tile (entering
+      // the gate northwards is not counted).
+      {7, "moves LURU\n", 0, "level 7 finished in 2 moves"},
+      // Level 1 opens tutorial messages at once and at the glimmer: Enter closes them.
+      {1, "moves LURU\n", 0, "level 1 finished in 2 moves"},
+      // An undone step still counts; several lines follow one another.
+      {7, "moves LZ  # back again\nmoves L U R U\n", 0, "level 7 finished in 3 moves"},
+      // Undoing the glimmer puts it back: the gate stays shut until it is taken again.
+      {7, "moves LUZURU\n", 0, "level 7 finished in 2 moves"},
+      {7, "moves LUZRU\n", 1, "level 7 not finished"},
+      {7, "moves LUX\n", 2, "line 1: unknown move 'X'"},
+      {7, "# no actions\nmoves\n", 1, "level 7 not finished"},
+  };
+  for (const auto& c : cases) {
+    dir.Write("replay.txt", c.text);
+    const ProgramRun run = Glimmer("--content " + dir.File("prog") + " --level " + std::to_string(c.level) +
+                                   " --replay " + dir.File("replay.txt"));
+    EXPECT_EQ(run.status, c.status) << c.text << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.text << run.output;
+  }
+}
