@@ -42,7 +42,14 @@ int main(int argc, char** argv) {
   // One copy at a time, per user: a second one leaves quietly.
   std::string lockFolder = platform::UserDataHome() + kSharedFolder + "/";
   if (!platform::FolderExists(lockFolder)) lockFolder = platform::UserDataHome();
-  if (!platform::AcquireInstanceLock("GlimmerGame", lockFolder)) return 0;
+  if (!platform::AcquireInstanceLock("GlimmerGame", lockFolder)) {
+    // A replay that cannot run must not pass for a finished one.
+    if (!cl.replayFile.empty()) {
+      std::printf("level %d not finished: another copy of the game is running\n", cl.level);
+      return 1;
+    }
+    return 0;
+  }
 
   cl.platform.windowTitle = core::kGameTitle;
   if (!platform::Init(cl.platform)) {

@@ -42,6 +42,7 @@ int FinishedMoves(const std::string& line) {
 GameResult PlayInGame(const std::string& game, const std::string& content, int levelNumber,
                       const std::string& moves) {
   GameResult r;
+  std::error_code ignored;
   std::string name = (std::filesystem::temp_directory_path() / "glimmer-replay-XXXXXX").string();
   const int fd = mkstemp(name.data());
   if (fd < 0) {
@@ -53,11 +54,20 @@ GameResult PlayInGame(const std::string& game, const std::string& content, int l
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out << ActionReplay(levelNumber, moves);
   }
-  const std::string command = Quoted(game) + " --headless --level " + std::to_string(levelNumber) + " --replay " +
+  // A user folder of its own: runs side by side never share the game's
+  // one-copy lock, and the player's profile and best scores stay untouched.
+  std::string home = (std::filesystem::temp_directory_path() / "glimmer-home-XXXXXX").string();
+  if (!mkdtemp(home.data())) {
+    std::remove(name.c_str());
+    r.line = "cannot make a temporary user folder";
+    return r;
+  }
+  const std::string command = "XDG_DATA_HOME=" + Quoted(home) + " " + Quoted(game) + " --headless --level " + std::to_string(levelNumber) + " --replay " +
                               Quoted(name) + " --content " + Quoted(content) + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) {
     std::remove(name.c_str());
+    std::filesystem::remove_all(home, ignored);
     r.line = "cannot start " + game;
     return r;
   }
@@ -66,6 +76,7 @@ GameResult PlayInGame(const std::string& game, const std::string& content, int l
   while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
   const int status = pclose(pipe);
   std::remove(name.c_str());
+  std::filesystem::remove_all(home, ignored);
   r.ran = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) != 127;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
