@@ -128,24 +128,7 @@ bool TGameMenu::OptionsPage() const {
   return back && back->Active;
 }
 
-void TGameMenu::Show(int) {
-  Active = 1;
-  MovementSpeedSlider->SetValue(Glimmer()->PlayerSpeed);
-  NewMenu->ManageNoSound();
-  MouseState = Game->Mouse ? Game->Mouse->Active : 0;
-  if (Game->Mouse) Game->Mouse->On();
-  SetDefaultBehavior();
-  FadeIn->Counter = 0;
-  FadeIn->Start();
-  FlushInput();
-}
-
-void TGameMenu::Hide() {
-  if (MouseState == 0 && Game->Mouse) Game->Mouse->Off();
-  StartPopupFadeOut(*FadeIn, *FadeOut);
-  FlushInput();
-  if (Owner) Owner->SetInputPause(300);
-}
+void TGameMenu::BeforeShow() { MovementSpeedSlider->SetValue(Glimmer()->PlayerSpeed); }
 
 void TGameMenu::Logic() {
   TGlimmer& game = *Glimmer();

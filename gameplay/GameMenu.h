@@ -7,30 +7,23 @@
 #include <memory>
 #include <string>
 
-#include "core/Screen.h"
+#include "gameplay/PopupScreen.h"
 #include "gfx/Animation.h"
 #include "ui/MenuNew.h"
 #include "ui/Slider.h"
 
 class TPlayingGame;
 
-class TGameMenu : public TScreen {
+class TGameMenu : public TPopupScreen {
  public:
-  explicit TGameMenu(TPlayingGame* owner = nullptr) : Owner(owner) {}
-  int Active = 0;
-  int MouseState = 0;
-  TAnimationPtr FadeIn, FadeOut;
-  TMenuNewPtr NewMenu;
+  explicit TGameMenu(TPlayingGame* owner = nullptr) : TPopupScreen(owner) {}
   std::shared_ptr<TGlimmerSlider> MusicSlider, SoundSlider;
   std::shared_ptr<TGlimmerSpeedSlider> MovementSpeedSlider;
   platform::TexturePtr imgSmallOptions, imgSmallMenu;
   platform::TexturePtr SecondImage;
-  TPlayingGame* Owner;
 
   void Load() override;
-  void Show(int flag);
-  void Hide();
-  void SetDefaultBehavior();
+  void SetDefaultBehavior() override;
   void LoadToggle(int state, const std::string& name);
   void ReloadToggleButton(const TButtonPtr& button, int state, const std::string& name);
   void Logic() override;
@@ -39,6 +32,9 @@ class TGameMenu : public TScreen {
   void Kill() override;
   // True while the options page is shown.
   bool OptionsPage() const;
+
+ protected:
+  void BeforeShow() override;
 };
 
 // Dim alpha of a pop-up with these fades: 0.5 eased in and out.

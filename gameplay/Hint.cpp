@@ -37,24 +37,6 @@ void THint::SetDefaultBehavior() {
   if (auto b = NewMenu->FindButton("returntogame")) b->Active = 1;
 }
 
-void THint::Show(int) {
-  Active = 1;
-  NewMenu->ManageNoSound();
-  MouseState = Game->Mouse ? Game->Mouse->Active : 0;
-  if (Game->Mouse) Game->Mouse->On();
-  SetDefaultBehavior();
-  FadeIn->Counter = 0;
-  FadeIn->Start();
-  FlushInput();
-}
-
-void THint::Hide() {
-  if (MouseState == 0 && Game->Mouse) Game->Mouse->Off();
-  StartPopupFadeOut(*FadeIn, *FadeOut);
-  FlushInput();
-  if (Owner) Owner->SetInputPause(300);
-}
-
 void THint::Logic() {
   if (Active) {
     SetDirectionalDisabled(1);

@@ -4,26 +4,17 @@
 // sibling of the in-game menu with the same fades and Escape handling.
 #include <string>
 
-#include "core/Screen.h"
-#include "gfx/Animation.h"
-#include "ui/MenuNew.h"
+#include "gameplay/PopupScreen.h"
 
 class TPlayingGame;
 
-class THint : public TScreen {
+class THint : public TPopupScreen {
  public:
-  explicit THint(TPlayingGame* owner = nullptr) : Owner(owner) {}
-  int Active = 0;
-  int MouseState = 0;
-  TAnimationPtr FadeIn, FadeOut;
-  TMenuNewPtr NewMenu;
+  explicit THint(TPlayingGame* owner = nullptr) : TPopupScreen(owner) {}
   platform::TexturePtr imgSmallHint;
-  TPlayingGame* Owner;
 
   void Load() override;
-  void SetDefaultBehavior();
-  void Show(int flag);
-  void Hide();
+  void SetDefaultBehavior() override;
   void Logic() override;
   void Draw() override { DrawHint(); }
   int DrawHint();
