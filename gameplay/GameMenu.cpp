@@ -208,25 +208,9 @@ void TGameMenu::Logic() {
 
 int TGameMenu::DrawMenu() {
   if (!Active) return 0;
-  platform::SetBlend(platform::Blend::Alpha);
-  platform::SetColor(0, 0, 0);
-  platform::SetAlpha(PopupDimAlpha(*FadeIn, *FadeOut));
-  platform::DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
-  platform::SetAlpha(1.0f);
-  platform::SetColor(255, 255, 255);
   const bool options = OptionsPage();
-  const platform::TexturePtr& panel = options ? SecondImage : Image;
-  if (panel) {
-    const auto& info = platform::Info(panel);
-    platform::DrawImage(panel, static_cast<float>((ScreenWidth - info.width) / 2),
-                        static_cast<float>((ScreenHeight - info.height) / 2));
-  }
-  const float b = PopupContentAlpha(*FadeIn, *FadeOut);
-  if (b != 1.0f) {
-    platform::SetAlpha(b);
-    NewMenu->SetAlpha(b);
-    TextAlpha = b;
-  }
+  DrawVeilAndPanel(options ? SecondImage : Image);
+  const float b = BeginContent();
   platform::SetFont(GameFont(40));
   platform::SetBlend(platform::Blend::Alpha);
   SetTextShadow(3.0f, 3.0f, 0.4f);
@@ -239,23 +223,14 @@ int TGameMenu::DrawMenu() {
     platform::DrawImage(imgSmallMenu, 210, 85);
   }
   NewMenu->Draw(0, 0);
-  if (b != 1.0f) {
-    platform::SetAlpha(1.0f);
-    NewMenu->SetAlpha(1.0f);
-    TextAlpha = 1.0f;
-  }
+  EndContent(b);
   return 1;
 }
 
 void TGameMenu::Kill() {
-  TScreen::Kill();
-  if (NewMenu) NewMenu->Kill();
-  NewMenu.reset();
+  KillPopup();
   SecondImage.reset();
   MusicSlider.reset();
   SoundSlider.reset();
   MovementSpeedSlider.reset();
-  FadeIn.reset();
-  FadeOut.reset();
-  Active = 0;
 }

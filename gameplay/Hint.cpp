@@ -70,23 +70,8 @@ void THint::Logic() {
 
 int THint::DrawHint() {
   if (!Active) return 0;
-  platform::SetBlend(platform::Blend::Alpha);
-  platform::SetColor(0, 0, 0);
-  platform::SetAlpha(PopupDimAlpha(*FadeIn, *FadeOut));
-  platform::DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
-  platform::SetAlpha(1.0f);
-  platform::SetColor(255, 255, 255);
-  if (Image) {
-    const auto& info = platform::Info(Image);
-    platform::DrawImage(Image, static_cast<float>((ScreenWidth - info.width) / 2),
-                        static_cast<float>((ScreenHeight - info.height) / 2));
-  }
-  const float b = PopupContentAlpha(*FadeIn, *FadeOut);
-  if (b != 1.0f) {
-    platform::SetAlpha(b);
-    NewMenu->SetAlpha(b);
-    TextAlpha = b;
-  }
+  DrawVeilAndPanel(Image);
+  const float b = BeginContent();
   platform::SetFont(GameFont(40));
   platform::SetBlend(platform::Blend::Alpha);
   SetTextShadow(3.0f, 3.0f, 0.4f);
@@ -95,19 +80,8 @@ int THint::DrawHint() {
   platform::SetColor(255, 255, 255);
   if (b != 1.0f) platform::SetAlpha(b);
   NewMenu->Draw(0, 0);
-  if (b != 1.0f) {
-    platform::SetAlpha(1.0f);
-    NewMenu->SetAlpha(1.0f);
-    TextAlpha = 1.0f;
-  }
+  EndContent(b);
   return 1;
 }
 
-void THint::Kill() {
-  TScreen::Kill();
-  if (NewMenu) NewMenu->Kill();
-  NewMenu.reset();
-  FadeIn.reset();
-  FadeOut.reset();
-  Active = 0;
-}
+void THint::Kill() { KillPopup(); }

@@ -25,4 +25,11 @@ class TPopupScreen : public TScreen {
  protected:
   // Runs first in Show, before the menu takes its look without sounds.
   virtual void BeforeShow() {}
+  // Drawing: the dimmed screen and the panel picture centred on it, then the
+  // content at the fades' alpha (the menu and texts with it) until EndContent.
+  void DrawVeilAndPanel(const platform::TexturePtr& panel) const;
+  float BeginContent();
+  void EndContent(float alpha);
+  // Releases what both pop-ups hold.
+  void KillPopup();
 };
