@@ -1,6 +1,7 @@
 #include "MapFile.h"
 
 #include "LevelSource.h"
+#include "gameplay/LevelMap.h"
 
 namespace levels {
 
@@ -35,19 +36,9 @@ std::string WriteMap(const MapData& map) {
   return out;
 }
 
+// The game's own tag search, so that the tool reads maps exactly as the game does.
 std::optional<std::size_t> FindTag(std::string_view bytes, std::string_view layerName) {
-  const char a = layerName[0], b = layerName[1], c = layerName[2];
-  std::size_t i = 0;
-  const std::size_t n = bytes.size();
-  while (i < n) {
-    if (bytes[i] != a) { ++i; continue; }
-    if (i + 1 >= n) break;
-    if (bytes[i + 1] != b) { i += 2; continue; }
-    if (i + 2 >= n) break;
-    if (bytes[i + 2] != c) { i += 3; continue; }
-    return i;
-  }
-  return std::nullopt;
+  return FindMapTag(bytes, layerName);
 }
 
 std::optional<MapData> ReadMap(std::string_view bytes, std::string& error) {
