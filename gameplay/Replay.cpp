@@ -302,6 +302,11 @@ void LevelFinished(int levelIndex, int moves) {
 
 int ExitCode() { return S().exitCode; }
 
+int ActionsLeft() {
+  const State& s = S();
+  return s.nextMove < s.moves.size() ? static_cast<int>(s.moves.size() - s.nextMove) : 0;
+}
+
 void Reset() {
   State& s = S();
   s.events.clear();

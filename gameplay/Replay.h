@@ -32,6 +32,9 @@ void LevelFinished(int levelIndex, int moves);
 // -1 while the game should go on; the program's exit code once a replay has
 // ended (0 when the level was finished, 1 when it was not).
 int ExitCode();
+// The actions of `moves` lines the player has not yet taken (the one whose
+// key is held, or an undo not yet read, included).
+int ActionsLeft();
 // Forgets any replay or recording (tests).
 void Reset();
 }  // namespace replay
