@@ -6,7 +6,12 @@
 #include "core/Input.h"
 
 void TScreen::ImageLoad(const std::string& file, int flags) {
+  // The picture the screen already shows is not read again (a level started again).
+  if (Image && Image == imageRead_.lock() && file == imageFile_ && flags == imageFlags_) return;
   Image = LoadImageOrFail(Game->ImageFile(file), flags);
+  imageRead_ = Image;
+  imageFile_ = file;
+  imageFlags_ = flags;
   if (Image) platform::SetHandle(Image, 0, 0);
 }
 

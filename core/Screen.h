@@ -2,6 +2,7 @@
 // A screen: the one object whose logic runs every tick and which is drawn
 // every frame. Screens are created once and entered many times: Load and
 // Start on every entry (unless StopInit), Kill on every exit (unless StopKill).
+#include <memory>
 #include <string>
 
 #include "platform/Draw.h"
@@ -31,6 +32,12 @@ class TScreen {
   // fade length in milliseconds, 0 for the default.
   virtual int SetEscDestination();
   virtual void SpecificKeys() {}
+
+ private:
+  // What ImageLoad read last, so that the same picture is not read again.
+  std::weak_ptr<platform::Texture> imageRead_;
+  std::string imageFile_;
+  int imageFlags_ = 0;
 };
 
 // Making this the destination ends the program when the fade out completes.

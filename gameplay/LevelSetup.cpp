@@ -69,7 +69,14 @@ bool SetTilePath(const std::string& seasonCode) {
   const int season = seasonCode[0] - '0';
   iSeason = season;
   const std::string path = ManifestValue(std::string("tilepath") + kSeasonNames[season], -1);
-  if (!path.empty() && Game) GameplayImages.tileset = LoadAnimImageOrFail(Game->DataFile(path), 48, 48, 0, 400, 1);
+  if (!path.empty() && Game) {
+    // Each season's tileset is read once: levels started again (after a
+    // catch, or the next level of the season) reuse it.
+    static std::map<std::string, platform::TexturePtr> read;
+    auto& tiles = read[path];
+    if (!tiles) tiles = LoadAnimImageOrFail(Game->DataFile(path), 48, 48, 0, 400, 1);
+    GameplayImages.tileset = tiles;
+  }
   return true;
 }
 

@@ -6,13 +6,16 @@
 // disagreement names the seed and the shortest action string that shows it.
 //
 // GLIMMER_DIFF_RUNS sets the number of random runs, GLIMMER_DIFF_SEED plays
-// that one seed alone.
+// that one seed alone, GLIMMER_DIFF_TRACE prints both runs of a
+// disagreement tick by tick.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "GameTwin.h"
 #include "GeneratedLevel.h"
@@ -70,6 +73,21 @@ class Differential : public ::testing::Test {
     return Observe(w);
   }
 
+  // Both runs, tick by tick and pass by pass, for a closer look.
+  static void Trace(const GeneratedLevel& g, const SimOptions& options, int index, const std::string& actions) {
+    World w(g.map, g.season, options);
+    w.SetTickTrace(true);
+    w.PlayAll(actions);
+    std::printf("the model:\n");
+    for (const auto& line : w.trace()) std::printf("  %s\n", line.c_str());
+    std::vector<std::string> lines;
+    twin_->SetTrace(&lines);
+    twin_->Run(index, actions, options.speed);
+    twin_->SetTrace(nullptr);
+    std::printf("the game:\n");
+    for (const auto& line : lines) std::printf("  %s\n", line.c_str());
+  }
+
   static std::unique_ptr<GameTwin> twin_;
 };
 
@@ -115,8 +133,17 @@ TEST_F(Differential, RandomActionsOnGeneratedLevelsEndAlike) {
     auto differs = [&](const std::string& a) {
       return !(Model(g.map, g.season, options, a) == twin_->Run(index, a, speed));
     };
-    const Observation model = Model(g.map, g.season, options, actions);
-    const Observation game = twin_->Run(index, actions, speed);
+    Observation model, game;
+    try {
+      model = Model(g.map, g.season, options, actions);
+      game = twin_->Run(index, actions, speed);
+    } catch (const std::exception& e) {
+      ++failures;
+      ADD_FAILURE() << "seed " << seed << " (GLIMMER_DIFF_SEED=" << seed << "), speed " << speed << ", "
+                    << SeasonName(g.season) << ", actions " << actions << ": " << e.what() << "\nlevel "
+                    << Describe(g.map);
+      continue;
+    }
     complete += game.outcome == "complete";
     caught += game.outcome == "caught";
     if (model == game) continue;
@@ -124,6 +151,7 @@ TEST_F(Differential, RandomActionsOnGeneratedLevelsEndAlike) {
     const std::string shortest = Shrink(actions, differs);
     const Observation m = Model(g.map, g.season, options, shortest);
     const Observation p = twin_->Run(index, shortest, speed);
+    if (std::getenv("GLIMMER_DIFF_TRACE")) Trace(g, options, index, shortest);
     ADD_FAILURE() << "seed " << seed << " (GLIMMER_DIFF_SEED=" << seed << "), speed " << speed << ", "
                   << SeasonName(g.season) << ", actions " << actions << "\nshortest: " << shortest << "\n"
                   << Differences(m, p) << "level " << Describe(g.map);

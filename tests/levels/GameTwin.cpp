@@ -1,6 +1,6 @@
 #include "GameTwin.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -32,7 +32,7 @@ namespace levels {
 namespace {
 
 constexpr int kFrameMs = 16;          // the headless game's frame
-constexpr int kFrameLimit = 200000;   // a run that never ends is a fault of its own
+constexpr int kFrameLimit = 20000;    // five minutes of game time: a run that never ends is a fault of its own
 
 std::string ReadAll(const fs::path& p) {
   std::string text;
@@ -111,7 +111,23 @@ void GameTwin::SetGenerated(Season season, const MapData& map) {
 
 Observation GameTwin::Run(int index, const std::string& actions, int speed) {
   TPlayingGame& play = PlayScreen();
-  if (Game->CurrentTScreen == &play) play.Kill();
+  // The play screen is loaded once; each run starts the level afresh as the
+  // screen's Start does, with the messages of the last run gone.
+  const bool loaded = Game->CurrentTScreen == &play;
+  if (loaded) {
+    for (auto* d : {&play.msgTheyGotMe, &play.msgMissedGlimmer, &play.msgWellDone, &play.msgBestScore,
+                    &play.msgLostAGlimmer})
+      if (*d) {
+        (*d)->Kill();
+        d->reset();
+      }
+    if (play.msgNewbieHints) play.msgNewbieHints->Kill();
+    play.msgNewbieHints.reset();
+    for (auto& h : play.msgHint) {
+      if (h) h->Kill();
+      h.reset();
+    }
+  }
   replay::Reset();
   dir_.Write("actions.txt", "moves " + actions + "\n");
   std::string error;
@@ -121,7 +137,8 @@ Observation GameTwin::Run(int index, const std::string& actions, int speed) {
   platform::headless::ClearPendingEvents();
   if (!SelectLevel(index)) throw std::runtime_error("no level " + std::to_string(index));
   Game->LastTScreen = nullptr;
-  play.PreStart();
+  if (loaded) play.Start();
+  else play.PreStart();
 
   Observation o;
   o.outcome = "playing";
@@ -153,20 +170,19 @@ Observation GameTwin::Run(int index, const std::string& actions, int speed) {
       Delta = pass < whole ? 1.0f : static_cast<float>(ticks - whole);
       game_->LogicWrapper();
       done = ended();
-      if (std::getenv("GLIMMER_DIFF_TRACE")) {
-        std::string line = "frame " + std::to_string(frame) + "." + std::to_string(pass + 1) + " moves " +
+      if (trace_) {
+        std::string line = "frame " + std::to_string(frame + 1) + "." + std::to_string(pass + 1) + " moves " +
                            std::to_string(iMoves) + " state " + std::to_string(iGameState);
-        if (CurrentPlayer)
-          line += " player " + std::to_string(static_cast<int>(CurrentPlayer->x)) + "," +
-                  std::to_string(static_cast<int>(CurrentPlayer->y)) + (CurrentPlayer->m_Moving ? " moving" : "") +
-                  (CurrentPlayer->bVisible ? "" : " hidden");
+        if (const Player* p = CurrentPlayer.get())
+          line += " player " + std::to_string(static_cast<int>(p->x)) + "," + std::to_string(static_cast<int>(p->y)) +
+                  (p->m_Moving ? " moving" : "") + (p->bVisible ? "" : " hidden");
         for (const auto& a : Actors.Items())
           if (auto n = std::dynamic_pointer_cast<NPC>(a))
-            line += " npc " + std::to_string(static_cast<int>(n->x)) + "," + std::to_string(static_cast<int>(n->y)) +
-                    " d" + std::to_string(n->Direction);
-        if (play.AnyDialog()) line += " DIALOG";
-        if (play.bInputPause) line += " PAUSE";
-        std::printf("%s\n", line.c_str());
+            line += " creature " + std::to_string(static_cast<int>(n->x)) + "," +
+                    std::to_string(static_cast<int>(n->y)) + " " + "ULDR?"[std::clamp(n->Direction, 0, 4)];
+        if (play.AnyDialog()) line += " message";
+        if (play.bInputPause) line += " pause";
+        trace_->push_back(line);
       }
     }
   }

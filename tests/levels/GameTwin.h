@@ -8,6 +8,7 @@
 // has taken the player or a creature has caught them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MapFile.h"
 #include "Observation.h"
@@ -33,12 +34,15 @@ class GameTwin {
   Observation Run(int index, const std::string& actions, int speed);
   // Game frames run so far.
   long frames() const { return frames_; }
+  // Collects one line per logic pass of the following runs (none: stop).
+  void SetTrace(std::vector<std::string>* lines) { trace_ = lines; }
 
  private:
   testsupport::TempFolder dir_;
   std::unique_ptr<TGlimmer> game_;
   int designedLevels_ = 0;
   long frames_ = 0;
+  std::vector<std::string>* trace_ = nullptr;
 };
 
 }  // namespace levels

@@ -1,5 +1,6 @@
 #include "GeneratedLevel.h"
 
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -34,7 +35,8 @@ const std::vector<int> kCritters = {253, 254, 255};
 GeneratedLevel GenerateLevel(std::uint32_t seed) {
   Dice d(seed);
   GeneratedLevel g;
-  g.season = static_cast<Season>(d.Below(4));
+  // Seeds come in blocks of 256 per season (the game reads a season's pictures once per block).
+  g.season = static_cast<Season>((seed >> 8) & 3u);
   MapData& m = g.map;
   m.width = d.Between(5, 9);
   m.height = d.Between(5, 8);
@@ -77,7 +79,9 @@ GeneratedLevel GenerateLevel(std::uint32_t seed) {
   const auto gate = place(styleB ? tile::kGateLockedB : tile::kGateLockedA);
   if (gate.first >= 0 && gate.second > 0 && d.Chance(90)) {
     const int top = styleB ? tile::kGateTopLockedB : tile::kGateTopLockedA;
-    at(d.Chance(60) ? kFringe : kSky, gate.first, gate.second - 1) = top;
+    // On the fringe it walls its cell: never over the player or another object.
+    const bool free = at(kObject, gate.first, gate.second - 1) == 0;
+    at(free && d.Chance(60) ? kFringe : kSky, gate.first, gate.second - 1) = top;
   }
   for (int n = d.Between(1, 4); n > 0; --n) place(d.Pick(kGlimmers));
   for (int n = d.Between(0, 4); n > 0; --n) place(tile::kRock);
@@ -86,11 +90,37 @@ GeneratedLevel GenerateLevel(std::uint32_t seed) {
   for (int n = d.Between(0, 2); n > 0; --n) place(d.Pick(kCreatures));
   for (int n = d.Between(0, 3); n > 0; --n) place(d.Pick(kLitter));
   if (d.Chance(10)) place(d.Pick(kCritters), true);
-  if (d.Chance(50)) {
-    place(tile::kTransporterA);
-    place(tile::kTransporterB);
+  std::pair<int, int> ends[2] = {{-1, -1}, {-1, -1}};
+  if (d.Chance(70)) {
+    ends[0] = place(tile::kTransporterA);
+    ends[1] = place(tile::kTransporterB);
   } else if (d.Chance(10)) {
     place(d.Chance(50) ? tile::kTransporterA : tile::kTransporterB);
+  }
+  // As the level rules ask: every landing beside a transporter end is open
+  // ground inside the level. A landing in a wall next to the locked gate
+  // would turn the player back and forth for ever.
+  if (ends[0].first >= 0 && ends[1].first >= 0) {
+    static constexpr int dx[4] = {0, -1, 0, 1}, dy[4] = {-1, 0, 1, 0};
+    bool good = true;
+    for (int e = 0; e < 2; ++e)
+      for (int dir = 0; dir < 4; ++dir) {
+        const auto [px, py] = ends[e];
+        const auto [ox, oy] = ends[1 - e];
+        const int fromX = px - dx[dir], fromY = py - dy[dir];
+        if (fromX < 0 || fromY < 0 || fromX >= w || fromY >= h || at(kFringe, fromX, fromY) != 0) continue;
+        const int lx = ox + dx[dir], ly = oy + dy[dir];
+        if (lx < 0 || ly < 0 || lx >= w || ly >= h || at(kFringe, lx, ly) != 0 || IsWater(at(kBase, lx, ly))) {
+          good = false;
+          continue;
+        }
+        const int v = at(kObject, lx, ly);
+        if (IsGlimmer(v) || v == tile::kRock || IsGateEntrance(v) || v == tile::kTransporterA ||
+            v == tile::kTransporterB)
+          good = false;
+      }
+    if (!good)
+      for (const auto& [px, py] : ends) at(kObject, px, py) = 0;
   }
   if (d.Chance(10)) place(d.Pick(kGlimmers), true);  // now and then on a wall or in water
   if (d.Chance(10)) place(tile::kRock, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <cstdio>
 
 #include "gameplay/TutorialMessage.h"
@@ -44,15 +45,14 @@ int Reverse(int d) {
 // Creature turning rules by direction (North, West, South, East): first choice, else.
 constexpr int kRight[4][2] = {{kEast, kSouth}, {kNorth, kEast}, {kWest, kNorth}, {kSouth, kWest}};
 constexpr int kLeft[4][2] = {{kWest, kSouth}, {kSouth, kEast}, {kEast, kNorth}, {kNorth, kWest}};
-constexpr int kStartFrames = 10;    // frames of the player's start animation
-constexpr int kLogicPasses = 4;     // logic passes per frame (5 ms logic ticks in a 16 ms frame)
-constexpr int kSparkleDelayMs = 110;  // a sparkle's frame is due when more than this has passed
+constexpr int kStartFrames = 10;       // frames of the player's start animation
+constexpr int kLogicTickMs = 5;        // the game's logic tick
+constexpr int kSparkleDelayMs = 110;   // a sparkle's frame is due when more than this has passed
 constexpr int kSparkleFrames = 10;
-constexpr int kTouchRepeatMs = 1000;  // a creature hurts once a second at most
-// Game time a message is on screen under the replay driver (opening slide,
-// Enter, closing slide), and the pause after a tutorial message.
-constexpr int kMessageMs = 400;
-constexpr int kHintPauseMs = 300;
+constexpr int kTouchRepeatMs = 1000;   // a creature hurts once a second at most
+constexpr float kHintPause = 300.0f / kLogicTickMs;  // logic ticks of the pause after a tutorial message
+constexpr int kEnterRepeatMs = 200;
+constexpr long kRestlessPasses = 1'000'000;    // the replay driver presses Enter this often while a message is open
 
 // Game message states (gameplay/GameplayState.h).
 constexpr int kStatePlay = 0, kStateLevelComplete = 1, kStateFinalMessage = 2, kStateMissedGlimmer = 3,
@@ -119,9 +119,15 @@ World::World(const MapData& map, Season season, SimOptions options)
       }
     }
   state_ = options_.tutorialState;
+  // Frame 0 is the level's start; the game loop runs its logic passes from frame 1.
   clock_ = 100000;
+  nextEnterMs_ = clock_;
+  const double ticks = static_cast<double>(options_.tickMs) / kLogicTickMs;
+  wholePasses_ = static_cast<int>(ticks);
+  fraction_ = static_cast<float>(ticks - wholePasses_);
+  passes_ = wholePasses_ + (fraction_ > 0 ? 1 : 0);
+  pass_ = passes_;
   initial_ = std::make_shared<const std::array<std::vector<int>, kLayers>>(cells_);
-  Messages();
 }
 
 int World::Tile(int layer, int x, int y) const {
@@ -149,30 +155,12 @@ void World::Note(const std::string& line) {
 
 bool World::Play(char move) {
   if (outcome_ != Outcome::kPlaying) return false;
-  const bool undo = move == 'Z';
-  // The replay presses a key once the player stands still and may act; after
-  // a message the key is pressed again only once the actors have moved.
-  while (outcome_ == Outcome::kPlaying && (!player_.visible || player_.moving || state_ == kStateLevelComplete ||
-                                           tick_ < kStartFrames + options_.startDelay || (!undo && keyHeldOff_)))
-    Tick(kNone);
-  if (outcome_ != Outcome::kPlaying) return false;
-  if (undo) {
-    // U is read in the logic pass after the one that pressed it: three fit
-    // in the rest of a frame, then each frame's first pass follows its tick.
-    if (pass_ >= kLogicPasses) {
-      Tick(kNone);
-      if (outcome_ != Outcome::kPlaying) return false;
-    } else {
-      ++pass_;
-    }
-    UndoLastMove();
-    Note("undo");
-    // The play screen looks at its messages again before the next tick.
-    Messages();
-    return true;
-  }
-  Tick(DirectionOfMove(move));
-  while (outcome_ == Outcome::kPlaying && player_.moving) Tick(kNone);
+  action_ = move;
+  actionDone_ = false;
+  // The driver looks again at the pass that ran last: it may press at once.
+  Drive();
+  while (outcome_ == Outcome::kPlaying && !actionDone_) Pass();
+  Settle();
   return true;
 }
 
@@ -182,17 +170,169 @@ Outcome World::PlayAll(const std::string& moves) {
   return outcome_;
 }
 
+void World::Settle() {
+  // A player turned back and forth for ever (a transporter landing on the
+  // locked gate) never comes to rest; such a level is refused anyway.
+  for (long passes = 0; outcome_ == Outcome::kPlaying && (!player_.visible || player_.moving); ++passes) {
+    if (passes > kRestlessPasses) throw std::runtime_error("the player never comes to rest");
+    Pass();
+  }
+}
+
+// One logic pass of the play screen, as TPlayingGame::Logic runs it, then
+// the replay driver.
+void World::Pass() {
+  if (++pass_ > passes_) {
+    pass_ = 1;
+    ++frame_;
+    clock_ += options_.tickMs;
+  }
+  const float delta = pass_ <= wholePasses_ ? 1.0f : fraction_;
+  bool skipRest = false;
+  RunMessages(skipRest);
+  if (outcome_ != Outcome::kPlaying) return;
+  if (!skipRest) {
+    if (!AnyMessage()) {
+      if (pauseOn_) {
+        pauseLeft_ -= delta;
+        if (pauseLeft_ <= 0) {
+          pauseOn_ = false;
+          keyDown_ = kNone;  // the key tables are flushed
+          enterHit_ = undoHit_ = false;
+        }
+      }
+      // Every actor's movement tick is due once per frame.
+      if (!pauseOn_ && frame_ > lastTickFrame_) {
+        lastTickFrame_ = frame_;
+        Tick(keyDown_);
+        if (state_ == kStateLevelComplete) {
+          outcome_ = Outcome::kComplete;
+          Note("through the gate");
+          return;
+        }
+      }
+    }
+    if (undoHit_) {
+      undoHit_ = false;
+      UndoLastMove();
+      Note("undo");
+    }
+  }
+  Drive();
+}
+
+bool World::AnyMessage() const {
+  if (lostOpen_ || missedOpen_) return true;
+  for (bool open : tutorialOpen_)
+    if (open) return true;
+  return false;
+}
+
+void World::RunMessages(bool& skipRest) {
+  // A message is shown in the pass after the one that made it due; Enter,
+  // once pressed, closes the first open message that looks at it.
+  auto closes = [this](bool& open) {
+    if (!open || !enterHit_) return false;
+    enterHit_ = false;
+    open = false;
+    return true;
+  };
+  const auto& table = TutorialMessages();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const TutorialMessage& m = table[i];
+    if (!tutorialOpen_[i] && TutorialMessageDue(m, state_, moves_, glimmersFound_, keys_[0])) {
+      tutorialOpen_[i] = true;
+      tutorial_.push_back(m.name);
+      state_ = m.stateWhenShown;
+      Note(std::string("message ") + m.name);
+    }
+    if (closes(tutorialOpen_[i])) {
+      state_ = m.stateAfter;
+      pauseOn_ = true;
+      pauseLeft_ = kHintPause;
+    }
+  }
+  if (!lostOpen_ && lostGlimmerMessage_ == 1) {
+    lostOpen_ = true;
+    lostGlimmerMessage_ = -1;
+    Note("message: a creature took a glimmer");
+  }
+  closes(lostOpen_);
+  if (!missedOpen_ && state_ == kStateMissedGlimmer) {
+    missedOpen_ = true;
+    state_ = kStatePlay;
+    Note("message: a glimmer is missing");
+  }
+  closes(missedOpen_);
+  if (missedOpen_) {
+    skipRest = true;
+    return;
+  }
+  if (state_ == kStateCaught && glimmersFound_ == 0) {
+    outcome_ = Outcome::kCaught;
+    Note("caught");
+  }
+}
+
+// The replay driver at the end of a pass (gameplay/Replay.cpp): it lets go
+// of a key the player has acted on, closes messages with Enter, and presses
+// the action's key once the player stands still and may act.
+void World::Drive() {
+  if (heldKey_ != kNone && actions_ != actionsAtPress_) {
+    keyDown_ = heldKey_ = kNone;
+    actionDone_ = true;
+  }
+  if (undoPressed_ && !undoHit_) {
+    undoPressed_ = false;
+    actionDone_ = true;
+  }
+  auto release = [this] {
+    if (heldKey_ != kNone) keyDown_ = kNone;
+    heldKey_ = kNone;
+  };
+  if (AnyMessage()) {
+    release();
+    if (clock_ >= nextEnterMs_) {
+      enterHit_ = true;
+      nextEnterMs_ = clock_ + kEnterRepeatMs;
+    }
+    return;
+  }
+  if (pauseOn_ || !player_.visible || player_.moving || state_ == kStateLevelComplete ||
+      tick_ < kStartFrames + options_.startDelay) {
+    if (pauseOn_) release();
+    return;
+  }
+  if (undoPressed_ || actionDone_ || action_ == 0) return;
+  if (heldKey_ != kNone) {
+    keyDown_ = heldKey_;  // pressed again after a flush
+    return;
+  }
+  if (action_ == 'Z') {
+    undoHit_ = true;
+    undoPressed_ = true;
+    return;
+  }
+  keyDown_ = heldKey_ = DirectionOfMove(action_);
+  actionsAtPress_ = actions_;
+}
+
 void World::Tick(int control) {
   ++tick_;
-  clock_ += options_.tickMs;
-  pass_ = 1;
-  const bool heldOff = keyHeldOff_;
-  keyHeldOff_ = false;
+  if (tickTrace_) {
+    std::string line = "frame " + std::to_string(frame_) + "." + std::to_string(pass_) + " moves " +
+                       std::to_string(moves_) + " player " + std::to_string(player_.x) + "," +
+                       std::to_string(player_.y) + (player_.moving ? " moving" : "") +
+                       (player_.visible ? "" : " hidden");
+    for (const Npc& n : npcs_)
+      if (n.alive) line += " creature " + std::to_string(n.x) + "," + std::to_string(n.y) + " " + MoveOfDirection(n.dir);
+    Note(line);
+  }
   // By index: actors added during the tick (sparkles) are visited in it too.
   for (std::size_t i = 0; i < actors_.size(); ++i) {
     const ActorRef a = actors_[i];
     switch (a.kind) {
-      case ActorKind::kPlayer: PlayerTick(heldOff ? kNone : control); break;
+      case ActorKind::kPlayer: PlayerTick(control); break;
       case ActorKind::kStartAnimation:
         if (startFrames_ < kStartFrames && ++startFrames_ == kStartFrames) {
           player_.visible = true;
@@ -206,68 +346,11 @@ void World::Tick(int control) {
         break;
       }
       case ActorKind::kSparkle: {
-        Sparkle& s = sparkles_[static_cast<std::size_t>(a.index)];
-        if (s.alive) SparkleTick(s);
+        Sparkle& sp = sparkles_[static_cast<std::size_t>(a.index)];
+        if (sp.alive) SparkleTick(sp);
         break;
       }
     }
-  }
-  if (std::getenv("GLIMMER_DIFF_TRACE")) {
-    std::string line = "tick " + std::to_string(tick_) + " moves " + std::to_string(moves_) + " player " + std::to_string(player_.x) + "," + std::to_string(player_.y) + (player_.moving ? " moving" : "") + (player_.visible ? "" : " hidden");
-    for (const Npc& n : npcs_) if (n.alive) line += " npc " + std::to_string(n.x) + "," + std::to_string(n.y) + " d" + std::to_string(n.dir);
-    std::printf("%s\n", line.c_str());
-  }
-  // The play screen: a finished level is reported at once, then the messages.
-  if (state_ == kStateLevelComplete) {
-    outcome_ = Outcome::kComplete;
-    Note("through the gate");
-    return;
-  }
-  Messages();
-}
-
-void World::Freeze(int ms) {
-  // No actor moves while a message is open; the driver lets go of the keys.
-  clock_ += ms;
-  keyHeldOff_ = true;
-}
-
-void World::Messages() {
-  // The tutorial chain: every message due is opened in the table's order;
-  // the oldest open one is closed before the next tick.
-  const auto& table = TutorialMessages();
-  for (;;) {
-    bool opened = false;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      const int index = static_cast<int>(i);
-      if (std::find(openTutorial_.begin(), openTutorial_.end(), index) != openTutorial_.end()) continue;
-      if (!TutorialMessageDue(table[i], state_, moves_, glimmersFound_, keys_[0])) continue;
-      openTutorial_.push_back(index);
-      tutorial_.push_back(table[i].name);
-      state_ = table[i].stateWhenShown;
-      Note(std::string("message ") + table[i].name);
-      opened = true;
-    }
-    if (opened) continue;
-    if (openTutorial_.empty()) break;
-    state_ = table[static_cast<std::size_t>(openTutorial_.front())].stateAfter;
-    openTutorial_.erase(openTutorial_.begin());
-    Freeze(kMessageMs + kHintPauseMs);
-  }
-  if (lostGlimmerMessage_ == 1) {
-    lostGlimmerMessage_ = -1;
-    Note("message: a creature took a glimmer");
-    Freeze(kMessageMs);
-  }
-  if (state_ == kStateMissedGlimmer) {
-    state_ = kStatePlay;
-    Note("message: a glimmer is missing");
-    Freeze(kMessageMs);
-    return;
-  }
-  if (state_ == kStateCaught && glimmersFound_ == 0) {
-    outcome_ = Outcome::kCaught;
-    Note("caught");
   }
 }
 
@@ -277,6 +360,7 @@ void World::PlayerTick(int control) {
     if (control != kNone) {
       p.dir = control;
       p.stepDir = control;
+      ++actions_;
       p.moving = true;
     } else {
       p.dir = kNone;
@@ -689,8 +773,13 @@ void World::Restore(const std::string& key, int moves) {
   moves_ = moves;
   outcome_ = Outcome::kPlaying;
   state_ = kStatePlay;
-  openTutorial_.clear();
-  keyHeldOff_ = false;
+  tutorialOpen_ = {};
+  lostOpen_ = missedOpen_ = pauseOn_ = enterHit_ = undoHit_ = undoPressed_ = false;
+  keyDown_ = heldKey_ = kNone;
+  action_ = 0;
+  actionDone_ = true;
+  pass_ = passes_;
+  lastTickFrame_ = frame_;
   undo_.clear();
   taken_.clear();
   for (Sparkle& s : sparkles_) s.alive = false;

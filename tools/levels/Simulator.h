@@ -83,6 +83,9 @@ class World {
   int Tile(int layer, int x, int y) const;
   // One line per event, when tracing is on.
   void SetTrace(bool on) { trace_ = on; }
+  // Also a line at every movement tick, before the actors move: the frame
+  // and pass, the player and the creatures.
+  void SetTickTrace(bool on) { trace_ = trace_ || on; tickTrace_ = on; }
   const std::vector<std::string>& trace() const { return traceLines_; }
   // The tutorial messages shown so far, in order ("newbie", "hint1" .. "hint11").
   const std::vector<std::string>& tutorial() const { return tutorial_; }
@@ -145,6 +148,11 @@ class World {
   int Get(int px, int py, int layer) const;
   void Set(int px, int py, int layer, int value);
   bool Inside(int px, int py) const;
+  void Pass();
+  void RunMessages(bool& skipRest);
+  bool AnyMessage() const;
+  void Drive();
+  void Settle();
   void Tick(int control);
   void PlayerTick(int control);
   void Step();
@@ -160,8 +168,6 @@ class World {
   void NpcTick(Npc& npc);
   void Turn(Npc& npc) const;
   void SparkleTick(Sparkle& s);
-  void Messages();
-  void Freeze(int ms);
   void Note(const std::string& line);
 
   SimOptions options_;
@@ -183,18 +189,36 @@ class World {
   int ax_ = 0, ay_ = 0, bx_ = 0, by_ = 0;
   std::deque<Snapshot> undo_;
   std::deque<TakenGlimmer> taken_;
-  int tick_ = 0;
-  std::int64_t clock_ = 0;   // milliseconds of game time
-  int pass_ = 1;             // the logic pass of the current frame that last acted
-  bool keyHeldOff_ = false;  // a message just closed: the next tick reads no control
-  int state_ = 0;            // the play screen's message state
+  int tick_ = 0;              // movement ticks
+  int actions_ = 0;           // controls the player has read
+  // The game loop: frames of tickMs, each run as logic passes of 5 ms
+  // (the last one a fraction).
+  std::int64_t frame_ = 0, lastTickFrame_ = 0;
+  std::int64_t clock_ = 0;    // milliseconds of game time
+  int pass_ = 0, passes_ = 1, wholePasses_ = 1;
+  float fraction_ = 0;
+  // The play screen: its message state, the messages on screen, the pause
+  // after a tutorial message, and the key table as the game reads it.
+  int state_ = 0;
   int lostGlimmerMessage_ = 0;
-  std::vector<int> openTutorial_;  // tutorial messages on screen, oldest first
+  std::array<bool, 12> tutorialOpen_{};
+  bool lostOpen_ = false, missedOpen_ = false;
+  bool pauseOn_ = false;
+  float pauseLeft_ = 0;
+  int keyDown_ = kNone;       // the arrow key held in the key table
+  bool enterHit_ = false, undoHit_ = false;
+  // The replay driver: the action it plays, the key it holds for it.
+  char action_ = 0;
+  bool actionDone_ = true;
+  int heldKey_ = kNone;
+  int actionsAtPress_ = 0;
+  bool undoPressed_ = false;
+  std::int64_t nextEnterMs_ = 0;
   int catches_ = 0;
   int gateBounces_ = 0;
   int closest_ = 1 << 20;
   Outcome outcome_ = Outcome::kPlaying;
-  bool trace_ = false;
+  bool trace_ = false, tickTrace_ = false;
   std::vector<std::string> traceLines_;
   std::vector<std::string> tutorial_;
 };
