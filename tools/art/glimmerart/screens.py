@@ -13,6 +13,7 @@ from . import tiles as T
 from . import ui as U
 from . import pages as PG
 from . import levelmap as LM
+from . import shore as SH
 from .palette import (SEASONS, SEASON_ORDER, CHARACTERS, INK, INK_SOFT, PARCHMENT, PARCHMENT_DARK,
                       CREAM, WOOD, WOOD_DARK, WOOD_LIGHT, GOLD, STORY_INK, STONE,
                       lighten, darken, mix, rgb)
@@ -479,6 +480,7 @@ def mini_scene(ctx, w, h, layout, season="spring"):
     s = min(w / (cols * 48.0), h / (rows * 48.0))
     ox = (w - cols * 48 * s) / 2
     oy = (h - rows * 48 * s) / 2
+    base = [[{"~": 243, "o": 244}.get(ch, 1) for ch in row] for row in layout]
     ctx.save()
     ctx.translate(ox, oy)
     ctx.scale(s, s)
@@ -494,6 +496,12 @@ def mini_scene(ctx, w, h, layout, season="spring"):
                 T.sunk_rock(ctx, P, xx + yy, False)
             else:
                 T.ground(ctx, P, xx * 7 + yy)
+            # shores, as the play screen draws them
+            for f in SH.frames_for(base, xx, yy):
+                if f >= SH.FIRST_CORNER:
+                    SH.corner_cell(ctx, P, SH.CORNERS[f - SH.FIRST_CORNER], season == "winter")
+                else:
+                    SH.side_cell(ctx, P, f - SH.FIRST_SIDE + 1, season == "winter")
             ctx.restore()
     for yy, row in enumerate(layout):
         for xx, ch in enumerate(row):
