@@ -1,6 +1,6 @@
 #include "gameplay/Shore.h"
 
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 
 namespace shore {
 namespace {

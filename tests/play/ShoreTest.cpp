@@ -10,10 +10,10 @@
 #include "PlayFixture.h"
 #include "core/Globals.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelMap.h"
 #include "gameplay/PlayingGame.h"
 #include "gameplay/Shore.h"
 #include "platform/Display.h"
+#include "readers/LevelMap.h"
 
 using namespace playtest;
 

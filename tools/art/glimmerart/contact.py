@@ -169,7 +169,30 @@ def before_after(before):
         d = ImageDraw.Draw(pair)
         d.text((w // 2, 14), "before", font=S.font(18), fill=(70, 50, 40, 255), anchor="mm")
         d.text((w + 12 + w // 2, 14), "after", font=S.font(18), fill=(70, 50, 40, 255), anchor="mm")
-        save(pair, "before_after_%s.png" % name)
+        if name == "title":
+            pair = _with_rings(pair, old, new, w)
+        # true colour: a 256-colour sheet would put the rings back
+        pair.convert("RGB").save(os.path.join(DOCS, "before_after_%s.png" % name), "PNG",
+                                 optimize=True)
+
+
+def _with_rings(pair, old, new, w):
+    """Adds a strip below a pair: the same patch of sky by the sun, its
+    contrast raised eight times, so rings (or their absence) show."""
+    import numpy as np
+    box = (430, 30, 790, 210)
+    out = Image.new("RGBA", (pair.width, pair.height + 290), (250, 244, 232, 255))
+    out.alpha_composite(pair)
+    for i, im in enumerate((old, new)):
+        a = np.asarray(im.crop(box).convert("RGB")).astype(np.float64)
+        a = np.clip((a - a.mean(axis=(0, 1))) * 8 + 128, 0, 255).astype(np.uint8)
+        patch = Image.fromarray(a, "RGB").resize(((box[2] - box[0]) * 3 // 2, (box[3] - box[1]) * 3 // 2),
+                                                 Image.NEAREST)
+        out.paste(patch, (i * (w + 12) + (w - patch.width) // 2, pair.height + 10))
+    d = ImageDraw.Draw(out)
+    d.text((out.width // 2, out.height - 8), "sky by the sun, contrast x8", font=S.font(14),
+           fill=(70, 50, 40, 255), anchor="mb")
+    return out
 
 
 def main():
