@@ -30,8 +30,6 @@ void TPlayerManager::Start() {
   BoxSize();
 }
 
-void TPlayerManager::CalcSize() { TDialog::CalcSize(); }
-
 void TPlayerManager::MenuPosition() {
   CalcAll();
   if (TMenu* menu = ButtonMenu()) menu->ManageNoSound();

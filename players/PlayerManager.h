@@ -69,7 +69,6 @@ class TPlayerManager : public TDialog {
   virtual int CancelClick();
   virtual void ClickSound();
   void Start() override;
-  void CalcSize() override;
   void MenuPosition() override;
   int Manage() override;
   int Draw() override;

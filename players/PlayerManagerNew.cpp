@@ -45,11 +45,6 @@ void TPlayerManagerNew::MenuCreate(int gap) {
   MenuPosition();
 }
 
-void TPlayerManagerNew::MenuPosition() {
-  CalcAll();
-  if (NewMenu) NewMenu->ManageNoSound();
-}
-
 int TPlayerManagerNew::MenuGetCentredX() { return x + (w - (NewMenu ? NewMenu->CalcWidth() : 0)) / 2; }
 
 void TPlayerManagerNew::BoxSize() {
