@@ -20,6 +20,9 @@
 #include "readers/Manifest.h"
 #include "screens/SplashScreen.h"
 #include "gameplay/MousePointerNew.h"
+#include "gameplay/PlayerRecords.h"
+#include "players/NewHighScoreList.h"
+#include "players/SelectProfile.h"
 #include "ui/MousePointer.h"
 
 namespace {
@@ -43,6 +46,8 @@ const Strip kCreatures[] = {{"bee", 16},    {"flower", 16}, {"slime", 16},     {
 
 void GameSetupBeforeDisplay() {
   TGlimmer& game = *Glimmer();
+  SetupPlayers();
+  ConnectPlayerRecords();
   FailIfNotRead(LoadResourceManifest(game.ProgramFolder));
   FailIfNotRead(LoadLevelList(game.ProgramFolder));
   iPlayerDelay = ManifestInt("playerdelay", -1);
@@ -145,7 +150,9 @@ void GameLoadResources(TScreen* next) {
 
   game.SpritePausedCreate(ImageBank->Find("paused")->image);
   game.MoveBar();
-  // The best-score table and the title screen join the loading here as they arrive.
+  LoadBestScores();
+  game.MoveBar();
+  // The title screen joins the loading here when it arrives.
   game.CurrentTScreen = &loading;
   game.MusicPlay(1);
   pointer->ParticleFunc = PointerSparkles;
