@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/CommandLine.h"
-#include "core/CoreScreen.h"
 #include "core/ErrorReport.h"
 #include "core/Game.h"
 #include "core/Globals.h"
@@ -19,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "screens/GameScreens.h"
 #include "screens/GameStartup.h"
 #include "screens/Glimmer.h"
 
@@ -81,17 +81,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   GameSetupBeforeDisplay();
-  // --level N: straight onto that level's play screen after loading. Without
-  // it the first level is played until the title screen exists.
-  static TCoreScreen coreScreen;
-  TScreen* next = &coreScreen;
+  CreateGameScreens();
+  // After loading the title screen comes next; --level N goes straight onto
+  // that level's play screen instead (replays and tests).
+  TScreen* next = game.TitleTScreen;
   if (cl.level > 0) {
     if (!SelectLevel(cl.level - 1)) {
       std::fprintf(stderr, "glimmer: level %d is not in the level list\n", cl.level);
       return 2;
     }
-    next = &PlayScreen();
-  } else if (SelectLevel(0)) {
     next = &PlayScreen();
   }
   std::string replayError;

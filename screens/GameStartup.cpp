@@ -93,7 +93,6 @@ void GameLoadResources(TScreen* next) {
   loading.LoadingBar.y = ManifestInt("title_loadingbar", 1);
   loading.SetSteps(kLoadingBarSteps);
   loading.Destination = next;
-  game.CurrentTScreen = &loading;
   game.MoveBar();
 
   for (const char* name : kSounds) {
@@ -144,7 +143,12 @@ void GameLoadResources(TScreen* next) {
 
   game.SpritePausedCreate(ImageBank->Find("paused")->image);
   game.MoveBar();
-  // The best-score table and the title screen join the loading here as they arrive.
+  // The title screen loads behind the bar (its first load also decides who
+  // plays: the name prompt, the player manager or the last player).
+  if (!game.CurrentTScreen && game.TitleTScreen) {
+    game.TitleTScreen->Load();
+    game.MoveBar();
+  }
   game.CurrentTScreen = &loading;
   game.MusicPlay(1);
   pointer->ParticleFunc = PointerSparkles;
