@@ -20,7 +20,7 @@
 #include "platform/System.h"
 #include "screens/GameScreens.h"
 #include "screens/GameStartup.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 namespace {
 constexpr const char* kSharedFolder = "Fernhollow Vavaz/Glimmer";

@@ -10,15 +10,15 @@
 #include "gameplay/GameText.h"
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/MousePointerNew.h"
 #include "gameplay/NPC.h"
 #include "gameplay/Player.h"
 #include "gameplay/Rodent.h"
 #include "gameplay/Undo.h"
 #include "gfx/Support.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "gameplay/Undo.h"
 #include "core/Game.h"
 #include "gfx/Particle.h"
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 
 namespace {
 

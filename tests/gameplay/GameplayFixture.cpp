@@ -14,7 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/headless/TestHooks.h"
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 
 namespace testsupport {
 

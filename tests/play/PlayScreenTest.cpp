@@ -9,13 +9,13 @@
 #include "gameplay/GameMenu.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/Hint.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/MiniMap.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayingGame.h"
 #include "gameplay/Undo.h"
 #include "platform/Display.h"
-#include "screens/Localization.h"
+#include "readers/Localization.h"
 
 using namespace playtest;
 

@@ -12,9 +12,9 @@
 #include "platform/headless/TestHooks.h"
 #include "screens/GameResources.h"
 #include "screens/GameStartup.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 #include "screens/LoadingScreenNew.h"
-#include "screens/Localization.h"
+#include "readers/Localization.h"
 #include "support/TempFolder.h"
 
 namespace {

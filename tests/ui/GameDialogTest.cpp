@@ -7,7 +7,7 @@
 #include "UiFixture.h"
 #include "core/Game.h"
 #include "platform/Files.h"
-#include "screens/Localization.h"
+#include "readers/Localization.h"
 #include "core/ErrorReport.h"
 #include "ui/GameDialogs.h"
 #include "ui/PlayerName.h"

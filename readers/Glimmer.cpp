@@ -1,4 +1,4 @@
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 #include <array>
 #include <climits>
@@ -9,7 +9,6 @@
 #include "core/Input.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
-#include "screens/LoadingScreenNew.h"
 
 TGlimmer::TGlimmer() { SetDefaultPaths(); }
 
