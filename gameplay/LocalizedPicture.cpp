@@ -3,8 +3,9 @@
 #include <set>
 
 #include "core/ErrorReport.h"
+#include "core/Globals.h"
 #include "platform/Files.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "core/Globals.h"
 #include "gameplay/LocalizedPicture.h"
 #include "players/GlimmerProfile.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 #include "screens/TitleState.h"
 
 namespace {

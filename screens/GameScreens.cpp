@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "gameplay/PlayingGame.h"
 #include "screens/CharacterSelect.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 #include "screens/Options.h"
 #include "screens/TitleScreen.h"
 #include "screens/TitleState.h"

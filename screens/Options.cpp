@@ -2,8 +2,8 @@
 
 #include "core/Globals.h"
 #include "gameplay/LocalizedPicture.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 #include "ui/WidgetSupport.h"
 
 namespace {

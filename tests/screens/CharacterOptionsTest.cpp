@@ -13,7 +13,7 @@
 #include "players/LevelState.h"
 #include "screens/CharacterSelect.h"
 #include "screens/GameScreens.h"
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 #include "screens/Options.h"
 #include "screens/TitleScreen.h"
 #include "screens/TitleState.h"

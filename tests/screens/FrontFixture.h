@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 #include "support/TempFolder.h"
 #include "ui/LocalizedButton.h"
 #include "ui/Menu.h"
