@@ -1,12 +1,13 @@
 #include "screens/GameScreens.h"
 
 #include "core/Globals.h"
+#include "gameplay/MiniMap.h"
 #include "gameplay/PlayingGame.h"
+#include "players/HighScoresScreen.h"
 #include "screens/CharacterSelect.h"
 #include "readers/Glimmer.h"
 #include "screens/Options.h"
 #include "screens/TitleScreen.h"
-#include "screens/TitleState.h"
 #include "ui/GameDialogs.h"
 
 TTitleScreen& TitleScreen() {
@@ -30,10 +31,11 @@ void CreateGameScreens() {
   game.OptionsTScreen = &OptionsScreen();
   game.CharacterSelectTScreen = &CharacterSelectScreen();
   PlayScreen();
+  MiniMapScreen();
+  game.HighScoresTScreen = &HighScoresScreen();
   NewPlayerNamedAction() = [] {
     TGlimmer& g = *Glimmer();
     g.DestinationTScreen = g.CharacterSelectTScreen;
     g.CharacterSelectTScreen->Destination = g.TitleTScreen;
   };
-  LevelRecords().chosenCharacter = [] { return ClampCharacter(iChosenCharacter); };
 }

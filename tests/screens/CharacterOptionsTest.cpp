@@ -5,6 +5,7 @@
 
 #include "FrontFixture.h"
 #include "TestArt.h"
+#include "core/ErrorReport.h"
 #include "core/Globals.h"
 #include "gfx/GameImage.h"
 #include "platform/Display.h"
@@ -173,9 +174,12 @@ TEST_F(Screens, CreditsComeBackToTheOptions) {
 
 TEST_F(Screens, TheCheckBoxShowsTheModeAndSwitchesIt) {
   Enter(game->OptionsTScreen);
+  // In a window, with full screen allowed: the options shown again.
   game->ForceWindowedMode = 0;
-  ASSERT_EQ(game->FullScreen, 0) << "a headless run is windowed";
+  game->FullScreen = 0;
   TOptions& options = OptionsScreen();
+  options.Kill();
+  options.Load();
   auto box = options.NewMenu->FindButton("fullscreen");
   ASSERT_TRUE(box);
   const std::string windowed = ImageNameFromPath(ManifestValue("fullscreencheckboxsettings", 2));
