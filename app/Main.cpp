@@ -13,6 +13,8 @@
 #include "core/Version.h"
 #include "gameplay/PlayingGame.h"
 #include "gameplay/Replay.h"
+#include "players/HighScoresScreen.h"
+#include "players/SelectProfile.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -80,6 +82,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimmer: --replay needs --level\n");
     return 2;
   }
+  // --screen NAME: a screen of its own after loading, for a look at it.
+  TScreen* debugScreen = nullptr;
+  if (!cl.screen.empty()) {
+    if (cl.screen == "highscores") debugScreen = &HighScoresScreen();
+    if (!debugScreen || cl.level > 0) {
+      std::fprintf(stderr, "glimmer: --screen needs highscores and no --level\n");
+      return 2;
+    }
+  }
   GameSetupBeforeDisplay();
   CreateGameScreens();
   // After loading the title screen comes next; --level N goes straight onto
@@ -91,6 +102,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     next = &PlayScreen();
+    // The last player plays it (the title screen is skipped).
+    if (!game.ProfileName.empty()) SelectProfile(game.ProfileName);
   }
   std::string replayError;
   if (!cl.replayFile.empty() && !replay::Load(cl.replayFile, replayError)) {
@@ -104,10 +117,11 @@ int main(int argc, char** argv) {
   GraphicsReady = 1;
   game.GraphicsCreate();
   platform::ShowSystemCursor(false);
-  if (cl.level == 0) GameShowSplashes();
-  GameLoadResources(next);
-  // A chosen level starts at once, without the loading screen's click.
+  if (cl.level == 0 && !debugScreen) GameShowSplashes();
+  GameLoadResources(debugScreen ? debugScreen : next);
+  // A chosen level or screen starts at once, without the loading screen's click.
   if (cl.level > 0) PlayScreen().PreStart();
+  if (debugScreen) debugScreen->PreStart();
 
   FlushInput();
   game.DebugReset();
@@ -115,7 +129,7 @@ int main(int argc, char** argv) {
   game.NoTimingTicks = 3;
   for (;;) {
     if (game.MainLogicLoop() == -1) break;
-    if (replay::ExitCode() >= 0) break;
+    if (replay::Ended()) break;
     game.ScreenDraw();
   }
   // A replay that ended any other way (the game left, the window closed) failed.

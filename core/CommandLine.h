@@ -11,6 +11,7 @@ struct CommandLine {
   std::string contentFolder;  // program folder override
   platform::Config platform;
   int level = 0;              // --level N (counted from 1), 0 = title screen
+  std::string screen;         // --screen NAME: start on that screen
   std::string replayFile;
   std::string recordFile;
   std::string error;          // non-empty when the line could not be understood

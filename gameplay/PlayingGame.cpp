@@ -267,6 +267,7 @@ void TPlayingGame::LevelCompleteClosed() {
   if (hooks.unlockLevel) hooks.unlockLevel(iLevelIndex);
   const std::string player = hooks.playerName ? hooks.playerName() : std::string();
   const bool added = hooks.insertBestScore && hooks.insertBestScore(player, iMoves, iLevelIndex + 1);
+  replay::LevelRecorded();
   if (added) iGameState = kStateBestScore;
   else LeaveFinishedLevel();
 }

@@ -20,6 +20,9 @@
 #include "readers/Manifest.h"
 #include "screens/SplashScreen.h"
 #include "gameplay/MousePointerNew.h"
+#include "gameplay/PlayerRecords.h"
+#include "players/NewHighScoreList.h"
+#include "players/SelectProfile.h"
 #include "ui/MousePointer.h"
 
 namespace {
@@ -43,6 +46,8 @@ const Strip kCreatures[] = {{"bee", 16},    {"flower", 16}, {"slime", 16},     {
 
 void GameSetupBeforeDisplay() {
   TGlimmer& game = *Glimmer();
+  SetupPlayers();
+  ConnectPlayerRecords();
   FailIfNotRead(LoadResourceManifest(game.ProgramFolder));
   FailIfNotRead(LoadLevelList(game.ProgramFolder));
   iPlayerDelay = ManifestInt("playerdelay", -1);
@@ -143,6 +148,8 @@ void GameLoadResources(TScreen* next) {
   addStrip(ManifestValue("shimmer1path", -1), 8, -1, 1);
 
   game.SpritePausedCreate(ImageBank->Find("paused")->image);
+  game.MoveBar();
+  LoadBestScores();
   game.MoveBar();
   // The title screen loads behind the bar (its first load also decides who
   // plays: the name prompt, the player manager or the last player).
