@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/CommandLine.h"
-#include "core/CoreScreen.h"
 #include "core/ErrorReport.h"
 #include "core/Game.h"
 #include "core/Globals.h"
@@ -26,6 +25,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "screens/GameScreens.h"
 #include "screens/GameStartup.h"
 #include "readers/Glimmer.h"
 
@@ -113,10 +113,10 @@ int main(int argc, char** argv) {
     }
   }
   GameSetupBeforeDisplay();
-  // --level N: straight onto that level's play screen after loading. Without
-  // it the first level is played until the title screen exists.
-  static TCoreScreen coreScreen;
-  TScreen* next = &coreScreen;
+  CreateGameScreens();
+  // After loading the title screen comes next; --level N goes straight onto
+  // that level's play screen instead (replays and tests).
+  TScreen* next = game.TitleTScreen;
   if (cl.level > 0) {
     if (!SelectLevel(cl.level - 1)) {
       std::fprintf(stderr, "glimmer: level %d is not in the level list\n", cl.level);
@@ -125,8 +125,6 @@ int main(int argc, char** argv) {
     next = &PlayScreen();
     // The last player plays it (the title screen is skipped).
     if (!game.ProfileName.empty()) SelectProfile(game.ProfileName);
-  } else if (SelectLevel(0)) {
-    next = &PlayScreen();
   }
   std::string replayError;
   if (!cl.replayFile.empty() && !replay::Load(cl.replayFile, replayError)) {
