@@ -30,8 +30,6 @@ void TPlayerManager::Start() {
   BoxSize();
 }
 
-void TPlayerManager::CalcSize() { TDialog::CalcSize(); }
-
 void TPlayerManager::MenuPosition() {
   CalcAll();
   if (TMenu* menu = ButtonMenu()) menu->ManageNoSound();
@@ -276,6 +274,8 @@ int TPlayerManager::Draw() {
     if (Background)
       DrawImageWithShadow(Background, static_cast<float>(x) + OffsetX, static_cast<float>(y) + OffsetY,
                           Shadow.get());
+    // The caption names the dialog above the list: the face has no words.
+    if (Caption) Caption->Draw(OffsetX, OffsetY);
     if (ListBox) ListBox->Draw();
     platform::SetBlend(platform::Blend::Alpha);
     if (FrontFrame)
