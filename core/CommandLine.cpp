@@ -57,15 +57,43 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       std::string v = value(i, a);
       if (cl.error.empty() && (!ToNumber(v, n) || n < 1 || n > 100)) cl.error = "--level needs a level number from 1";
       else cl.level = static_cast<int>(n);
+    } else if (a == "--screen") {
+      cl.screen = value(i, a);
     } else if (a == "--replay") {
       cl.replayFile = value(i, a);
     } else if (a == "--record") {
       cl.recordFile = value(i, a);
+    } else if (a == "--seed") {
+      std::string v = value(i, a);
+      if (cl.error.empty() && (!ToNumber(v, n) || n < 0 || n > 0xFFFFFFFFLL)) {
+        cl.error = "--seed needs a number from 0 to 4294967295";
+      } else {
+        cl.seedGiven = true;
+        cl.seed = static_cast<uint32_t>(n);
+      }
     } else {
       cl.error = "unknown option " + a;
     }
   }
   return cl;
+}
+
+uint32_t ChooseRandomSeed(const CommandLine& cl, bool headless, uint64_t clockEntropy) {
+  if (cl.seedGiven) return cl.seed;
+  if (headless || !cl.replayFile.empty()) return kRepeatableSeed;
+  return static_cast<uint32_t>(clockEntropy ^ (clockEntropy >> 32));
+}
+
+void AnchorCommandLinePaths(CommandLine& cl, const std::string& startFolder) {
+  auto anchor = [&](std::string& path) {
+    if (path.empty() || path.front() == '/' || startFolder.empty()) return;
+    path = startFolder + (startFolder.back() == '/' ? "" : "/") + path;
+  };
+  anchor(cl.contentFolder);
+  anchor(cl.platform.scriptFile);
+  anchor(cl.replayFile);
+  anchor(cl.recordFile);
+  for (auto& shot : cl.platform.shots) anchor(shot.file);
 }
 
 std::string CommandLineHelp(const std::string& program) {
@@ -75,7 +103,9 @@ std::string CommandLineHelp(const std::string& program) {
          "  --windowed         start in a window\n"
          "  --content DIR      program folder (settings.xml, levelselect.ini, data/)\n"
          "  --level N          start on level N (counted from 1)\n"
+         "  --screen NAME      start on a screen after loading: highscores\n"
          "  --record FILE      record the inputs of a level as a replay\n"
+         "  --seed N           seed of the random numbers (headless runs and replays use a fixed one)\n"
          "  --replay FILE      play a recorded solution (with --headless and --level)\n"
          "\n"
          "Headless runs (no window, no sound, virtual clock):\n"

@@ -5,12 +5,13 @@
 #include "core/Input.h"
 #include "gameplay/GameMenu.h"
 #include "gameplay/GameText.h"
+#include "gameplay/LocalizedPicture.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/PlayingGame.h"
 #include "gfx/Text.h"
-#include "screens/Glimmer.h"
-#include "screens/Localization.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Localization.h"
+#include "readers/Manifest.h"
 
 namespace {
 constexpr int kEscapeKey = 27;

@@ -9,14 +9,15 @@
 #include "gameplay/GameText.h"
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/LevelSetup.h"
 #include "gameplay/MapDraw.h"
 #include "gameplay/NPC.h"
 #include "gameplay/PlayingGame.h"
+#include "gameplay/Shore.h"
 #include "gameplay/Player.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 
 namespace {
 constexpr int kEscapeKey = 27;
@@ -35,6 +36,11 @@ void DrawMapLayer(int layer, int left, int top, int z) {
         if (fire) platform::DrawImageStretched(fire, x, y, size, size, iFireFrame);
       } else if (tiles) {
         platform::DrawImageStretched(tiles, x, y, size, size, v - 1);
+        if (layer == BASE && shore::IsWaterTile(v)) {
+          const shore::Frames edge = shore::FramesAt(c, r);
+          for (int i = 0; i < edge.count; ++i)
+            platform::DrawImageStretched(tiles, x, y, size, size, edge.frame[static_cast<std::size_t>(i)]);
+        }
       }
     }
   }

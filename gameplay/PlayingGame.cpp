@@ -10,8 +10,8 @@
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/Hint.h"
-#include "gameplay/LevelList.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelList.h"
+#include "readers/LevelMap.h"
 #include "gameplay/LevelSetup.h"
 #include "gameplay/MapDraw.h"
 #include "gameplay/MiniMap.h"
@@ -21,10 +21,10 @@
 #include "gameplay/Undo.h"
 #include "gfx/Color.h"
 #include "gfx/Particle.h"
-#include "screens/Glimmer.h"
-#include "screens/LevelEntry.h"
-#include "screens/Localization.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/LevelEntry.h"
+#include "readers/Localization.h"
+#include "readers/Manifest.h"
 
 namespace {
 
@@ -226,6 +226,7 @@ void TPlayingGame::LevelCompleteClosed() {
   if (hooks.unlockLevel) hooks.unlockLevel(iLevelIndex);
   const std::string player = hooks.playerName ? hooks.playerName() : std::string();
   const bool added = hooks.insertBestScore && hooks.insertBestScore(player, iMoves, iLevelIndex + 1);
+  replay::LevelRecorded();
   if (added) iGameState = kStateBestScore;
   else LeaveFinishedLevel();
 }
@@ -253,6 +254,7 @@ void TPlayingGame::RunMessages(bool& skipRest) {
   if (!msgLostAGlimmer && iLostGlimmerMessage == 1) {
     ShowMessage(msgLostAGlimmer, "|" + Localize("lostaglimmer"), true);
     iLostGlimmerMessage = -1;
+    iGameState = kStatePlay;   // a tutorial chain waiting for a count stops here
   }
   Closed(msgLostAGlimmer);
   if (!msgWellDone && iGameState == kStateLevelComplete) {

@@ -8,18 +8,21 @@
 #include "core/Input.h"
 #include "gameplay/GameSound.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelList.h"
+#include "readers/LevelList.h"
 #include "gfx/ImageBank.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "screens/GameResources.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 #include "screens/LoadingScreenNew.h"
-#include "screens/Localization.h"
-#include "screens/Manifest.h"
+#include "readers/Localization.h"
+#include "readers/Manifest.h"
 #include "screens/SplashScreen.h"
 #include "gameplay/MousePointerNew.h"
+#include "gameplay/PlayerRecords.h"
+#include "players/NewHighScoreList.h"
+#include "players/SelectProfile.h"
 #include "ui/MousePointer.h"
 
 namespace {
@@ -43,6 +46,8 @@ const Strip kCreatures[] = {{"bee", 16},    {"flower", 16}, {"slime", 16},     {
 
 void GameSetupBeforeDisplay() {
   TGlimmer& game = *Glimmer();
+  SetupPlayers();
+  ConnectPlayerRecords();
   FailIfNotRead(LoadResourceManifest(game.ProgramFolder));
   FailIfNotRead(LoadLevelList(game.ProgramFolder));
   iPlayerDelay = ManifestInt("playerdelay", -1);
@@ -84,8 +89,9 @@ void GameLoadResources(TScreen* next) {
   ImageBank->Load("loadingsmall", "", -1, 1);
   ImageBank->Load("clicktocontinue", "", -1, 1);
 
-  game.LoadingScreen = std::make_shared<TLoadingScreenNew>();
-  TLoadingScreenNew& loading = *game.LoadingScreen;
+  auto loadingScreen = std::make_shared<TLoadingScreenNew>();
+  game.LoadingScreen = loadingScreen;
+  TLoadingScreenNew& loading = *loadingScreen;
   loading.SpecialLoadNew(ManifestValue("loadingscreen", 0), ManifestValue("loadingbar", 0),
                          ManifestValue("loadingmessagescreen", 0));
   loading.LoadingBar.Mode = 1;
@@ -93,7 +99,6 @@ void GameLoadResources(TScreen* next) {
   loading.LoadingBar.y = ManifestInt("title_loadingbar", 1);
   loading.SetSteps(kLoadingBarSteps);
   loading.Destination = next;
-  game.CurrentTScreen = &loading;
   game.MoveBar();
 
   for (const char* name : kSounds) {
@@ -144,7 +149,14 @@ void GameLoadResources(TScreen* next) {
 
   game.SpritePausedCreate(ImageBank->Find("paused")->image);
   game.MoveBar();
-  // The best-score table and the title screen join the loading here as they arrive.
+  LoadBestScores();
+  game.MoveBar();
+  // The title screen loads behind the bar (its first load also decides who
+  // plays: the name prompt, the player manager or the last player).
+  if (!game.CurrentTScreen && game.TitleTScreen) {
+    game.TitleTScreen->Load();
+    game.MoveBar();
+  }
   game.CurrentTScreen = &loading;
   game.MusicPlay(1);
   pointer->ParticleFunc = PointerSparkles;

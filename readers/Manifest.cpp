@@ -1,0 +1,77 @@
+#include "readers/Manifest.h"
+
+#include "readers/DataFile.h"
+#include "readers/TextCase.h"
+
+ManifestTable Manifest;
+
+std::string FieldOf(std::string_view text, char separator, int index) {
+  if (index < 0) return "";
+  // Positions count from 1 as in the original walk: field 0 is 1..b-1,
+  // field j > 0 is a+1..b-1, where b is the next separator found from a+1.
+  const std::size_t len = text.size();
+  std::size_t a = 1;
+  for (int j = 0;; ++j) {
+    if (a > len) return "";  // past the last field: every further field is empty
+    std::size_t found = text.find(separator, a);  // 0-based index a is 1-based a+1
+    const std::size_t b = found == std::string_view::npos ? len + 1 : found + 1;
+    if (j == index) {
+      const std::size_t from = j == 0 ? 0 : a;  // 0-based start
+      std::string field;
+      for (std::size_t i = from; i + 1 < b; ++i)
+        if (text[i] != '"') field += text[i];
+      return field;
+    }
+    a = b;
+  }
+}
+
+ReadResult FillManifest(const sdXMLnode& top, const std::string& name, ManifestTable& table) {
+  ReadResult result;
+  table = ManifestTable{};
+  bool anyResources = false;
+  for (const auto& child : top.children) {
+    if (AsciiLower(child->Tag) != "resources") continue;
+    anyResources = true;
+    int index = 0;
+    for (const auto& entry : child->children) {
+      if (index == kManifestEntries) {
+        result.warnings.push_back(name + ": more than " + std::to_string(kManifestEntries) +
+                                  " entries in one Resources element; the rest are ignored");
+        break;
+      }
+      table.entries[index].key = AsciiLower(entry->Tag);
+      table.entries[index].value = entry->Attribute("value", "");
+      ++index;
+    }
+  }
+  if (!anyResources) result.warnings.push_back(name + ": no Resources element; the manifest is empty");
+  return result;
+}
+
+ReadResult ReadResourceManifest(std::string_view bytes, const std::string& name, ManifestTable& table) {
+  XmlParseResult parsed = XmlParse(bytes, name);
+  if (!parsed.status.ok) return parsed.status;
+  if (!parsed.top) return ReadResult::Fail("Error loading file " + name + ": it holds no XML element");
+  return FillManifest(*parsed.top, name, table);
+}
+
+ReadResult LoadResourceManifest(const std::string& programFolder) {
+  std::string bytes, path;
+  ReadResult r = ReadDataFile(programFolder, kManifestFile, bytes, path);
+  if (!r.ok) return r;
+  return ReadResourceManifest(bytes, path, Manifest);
+}
+
+std::string ManifestValue(const ManifestTable& table, std::string_view key, int field) {
+  const std::string wanted = AsciiLower(key);
+  std::string result;
+  for (const ManifestEntry& e : table.entries) {
+    if (e.key != wanted) continue;
+    if (field == -1) result = e.value;
+    else if (field >= 0) result = FieldOf(e.value, ',', field);
+  }
+  return result;
+}
+
+std::string ManifestValue(std::string_view key, int field) { return ManifestValue(Manifest, key, field); }
