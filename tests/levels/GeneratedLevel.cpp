@@ -73,7 +73,7 @@ GeneratedLevel GenerateLevel(std::uint32_t seed) {
     return std::make_pair(-1, -1);
   };
   place(tile::kStart);
-  if (d.Chance(3)) place(tile::kStart, true);  // a second start is ignored
+  if (d.Chance(3)) place(tile::kStart);  // the first start in reading order makes the player
   // The gate: its entrance, and its upper tile above it on fringe or sky.
   const bool styleB = d.Chance(30);
   const auto gate = place(styleB ? tile::kGateLockedB : tile::kGateLockedA);
