@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/CommandLine.h"
-#include "core/CoreScreen.h"
 #include "core/ErrorReport.h"
 #include "core/Game.h"
 #include "core/Globals.h"
@@ -19,11 +18,14 @@
 #include "gameplay/PlayingGame.h"
 #include "gfx/Support.h"
 #include "gameplay/Replay.h"
+#include "players/HighScoresScreen.h"
+#include "players/SelectProfile.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/System.h"
+#include "screens/GameScreens.h"
 #include "screens/GameStartup.h"
 #include "readers/Glimmer.h"
 
@@ -101,19 +103,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimmer: --replay needs --level\n");
     return refuse(2);
   }
+  // --screen NAME: a screen of its own after loading, for a look at it.
+  TScreen* debugScreen = nullptr;
+  if (!cl.screen.empty()) {
+    if (cl.screen == "highscores") debugScreen = &HighScoresScreen();
+    if (!debugScreen || cl.level > 0) {
+      std::fprintf(stderr, "glimmer: --screen needs highscores and no --level\n");
+      return 2;
+    }
+  }
   GameSetupBeforeDisplay();
-  // --level N: straight onto that level's play screen after loading. Without
-  // it the first level is played until the title screen exists.
-  static TCoreScreen coreScreen;
-  TScreen* next = &coreScreen;
+  CreateGameScreens();
+  // After loading the title screen comes next; --level N goes straight onto
+  // that level's play screen instead (replays and tests).
+  TScreen* next = game.TitleTScreen;
   if (cl.level > 0) {
     if (!SelectLevel(cl.level - 1)) {
       std::fprintf(stderr, "glimmer: level %d is not in the level list\n", cl.level);
       return refuse(2);
     }
     next = &PlayScreen();
-  } else if (SelectLevel(0)) {
-    next = &PlayScreen();
+    // The last player plays it (the title screen is skipped).
+    if (!game.ProfileName.empty()) SelectProfile(game.ProfileName);
   }
   std::string replayError;
   if (!cl.replayFile.empty() && !replay::Load(cl.replayFile, replayError)) {
@@ -127,10 +138,11 @@ int main(int argc, char** argv) {
   GraphicsReady = 1;
   game.GraphicsCreate();
   platform::ShowSystemCursor(false);
-  if (cl.level == 0) GameShowSplashes();
-  GameLoadResources(next);
-  // A chosen level starts at once, without the loading screen's click.
+  if (cl.level == 0 && !debugScreen) GameShowSplashes();
+  GameLoadResources(debugScreen ? debugScreen : next);
+  // A chosen level or screen starts at once, without the loading screen's click.
   if (cl.level > 0) PlayScreen().PreStart();
+  if (debugScreen) debugScreen->PreStart();
 
   FlushInput();
   game.DebugReset();
@@ -138,7 +150,7 @@ int main(int argc, char** argv) {
   game.NoTimingTicks = 3;
   for (;;) {
     if (game.MainLogicLoop() == -1) break;
-    if (replay::ExitCode() >= 0) break;
+    if (replay::Ended()) break;
     game.ScreenDraw();
   }
   // A replay that ended any other way (the game left, the window closed) failed.

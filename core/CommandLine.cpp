@@ -57,6 +57,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       std::string v = value(i, a);
       if (cl.error.empty() && (!ToNumber(v, n) || n < 1 || n > 100)) cl.error = "--level needs a level number from 1";
       else cl.level = static_cast<int>(n);
+    } else if (a == "--screen") {
+      cl.screen = value(i, a);
     } else if (a == "--replay") {
       cl.replayFile = value(i, a);
     } else if (a == "--record") {
@@ -101,6 +103,7 @@ std::string CommandLineHelp(const std::string& program) {
          "  --windowed         start in a window\n"
          "  --content DIR      program folder (settings.xml, levelselect.ini, data/)\n"
          "  --level N          start on level N (counted from 1)\n"
+         "  --screen NAME      start on a screen after loading: highscores\n"
          "  --record FILE      record the inputs of a level as a replay\n"
          "  --seed N           seed of the random numbers (headless runs and replays use a fixed one)\n"
          "  --replay FILE      play a recorded solution (with --headless and --level)\n"

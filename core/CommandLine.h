@@ -12,6 +12,7 @@ struct CommandLine {
   std::string contentFolder;  // program folder override
   platform::Config platform;
   int level = 0;              // --level N (counted from 1), 0 = title screen
+  std::string screen;         // --screen NAME: start on that screen
   std::string replayFile;
   std::string recordFile;
   bool seedGiven = false;     // --seed N

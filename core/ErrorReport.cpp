@@ -128,6 +128,11 @@ void ReportError(const std::string& text, int fatal) {
   UseEventInput();
 }
 
+void ReportWarning(const std::string& text) {
+  std::fprintf(stderr, "glimmer: %s\n", text.c_str());
+  WriteErrorLog((Game && !Game->SubPath.empty()) ? Game->SubPath : std::string(), text);
+}
+
 platform::TexturePtr LoadImageOrFail(const std::string& path, int flags) {
   auto t = platform::LoadTexture(path, flags);
   if (!t) ReportError("Error loading bitmap " + path, 1);

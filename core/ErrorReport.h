@@ -7,6 +7,9 @@
 #include "platform/Draw.h"
 
 void ReportError(const std::string& text, int fatal);
+// Something the game works around: the text goes to standard error and to
+// "ErrorLog.txt", and the game carries on without a box.
+void ReportWarning(const std::string& text);
 void ErrorBox(const std::string& text, int width, int height);
 
 // The error box closes on a key pressed or a mouse button pressed while it

@@ -70,8 +70,15 @@ bool SetTilePath(const std::string& seasonCode) {
   iSeason = season;
   const std::string path = ManifestValue(std::string("tilepath") + kSeasonNames[season], -1);
   // An empty value is a missing tileset, as fatal as a file that will not
-  // load: the previous season's tiles must not stay on screen.
-  if (Game) GameplayImages.tileset = LoadAnimImageOrFail(Game->DataFile(path), 48, 48, 0, 400, 1);
+  // load: the previous season's tiles must not stay on screen. Each
+  // season's tileset is read once: levels started again (after a catch, or
+  // the next level of the season) reuse it.
+  if (Game) {
+    static std::map<std::string, platform::TexturePtr> read;
+    auto& tiles = read[path];
+    if (!tiles) tiles = LoadAnimImageOrFail(Game->DataFile(path), 48, 48, 0, 400, 1);
+    GameplayImages.tileset = tiles;
+  }
   return true;
 }
 

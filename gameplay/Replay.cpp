@@ -26,6 +26,8 @@ struct State {
   uint64_t levelStart = 0;
   uint64_t lastEventMs = 0;
   int exitCode = -1;
+  bool recorded = false;       // the finished level's records are written
+  uint64_t finishedMs = 0;
 
   // The action driver of `moves` lines.
   std::string moves;
@@ -277,6 +279,16 @@ void Tick(const PlayView& view) {
   State& s = S();
   if (s.recording && s.recordStarted) RecordTick();
   if (s.replaying && s.scheduled && s.exitCode < 0 && !s.moves.empty()) DriveMoves(s, view);
+  if (s.replaying && s.exitCode == 0 && !s.recorded && view.messageOpen) {
+    // Finished: the messages that follow close as a player would close them.
+    Release(s);
+    const uint64_t now = platform::Millis();
+    if (now >= s.nextEnterMs) {
+      input::KeyPressed(kEnterKey);
+      input::KeyReleased(kEnterKey);
+      s.nextEnterMs = now + kEnterRepeatMs;
+    }
+  }
   const uint64_t lastInput = std::max(s.levelStart + s.lastEventMs, s.lastProgressMs);
   if (s.replaying && s.scheduled && s.exitCode < 0 &&
       platform::Millis() > lastInput + static_cast<uint64_t>(kGraceMs)) {
@@ -297,10 +309,25 @@ void LevelFinished(int levelIndex, int moves) {
   if (s.replaying && s.scheduled && s.exitCode < 0) {
     std::printf("level %d finished in %d moves\n", levelIndex + 1, moves);
     s.exitCode = 0;
+    s.recorded = false;
+    s.finishedMs = platform::Millis();
   }
 }
 
+void LevelRecorded() { S().recorded = true; }
+
 int ExitCode() { return S().exitCode; }
+
+bool Ended() {
+  const State& s = S();
+  if (s.exitCode != 0) return s.exitCode > 0;
+  return s.recorded || platform::Millis() > s.finishedMs + static_cast<uint64_t>(kRecordWaitMs);
+}
+
+int ActionsLeft() {
+  const State& s = S();
+  return s.nextMove < s.moves.size() ? static_cast<int>(s.moves.size() - s.nextMove) : 0;
+}
 
 void Reset() {
   State& s = S();
@@ -312,6 +339,8 @@ void Reset() {
   s.lastProgressMs = 0;
   s.replaying = s.scheduled = false;
   s.exitCode = -1;
+  s.recorded = false;
+  s.finishedMs = 0;
   if (s.record.is_open()) s.record.close();
   s.recording = s.recordStarted = false;
 }

@@ -24,14 +24,27 @@ struct PlayView {
 // The key an action letter (U, D, L, R, Z for undo) presses; -1 for others.
 int ActionKey(char action);
 
+// Game milliseconds a finished replay waits for the level's records (the
+// player's profile and the best-score table) before it ends anyway.
+inline constexpr int kRecordWaitMs = 10000;
+
 // From the play screen.
 void LevelStarted();
 void Tick(const PlayView& view = {});
 void LevelFinished(int levelIndex, int moves);
+// The finished level's records are written.
+void LevelRecorded();
 
 // -1 while the game should go on; the program's exit code once a replay has
 // ended (0 when the level was finished, 1 when it was not).
 int ExitCode();
+// True when the program should stop: the replay failed, or it finished and
+// the level's records are written. Until then a finished replay closes the
+// level-complete and best-score messages with Enter.
+bool Ended();
+// The actions of `moves` lines the player has not yet taken (the one whose
+// key is held, or an undo not yet read, included).
+int ActionsLeft();
 // Forgets any replay or recording (tests).
 void Reset();
 }  // namespace replay

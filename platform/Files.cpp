@@ -86,9 +86,10 @@ std::vector<std::string> ListFiles(const std::string& folder) {
   return names;
 }
 
-std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+namespace {
+
+// Reads an open file to its end and closes it; only regular files.
+std::optional<std::string> ReadOpened(int fd, size_t maxBytes) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -112,6 +113,26 @@ std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
   }
   ::close(fd);
   return data;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return ReadOpened(fd, maxBytes);
+}
+
+EntryKind LinkKind(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? EntryKind::Missing : EntryKind::Unknown;
+  return S_ISREG(st.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
+}
+
+std::optional<std::string> ReadFileNoFollow(const std::string& path, size_t maxBytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  return ReadOpened(fd, maxBytes);
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& data) {

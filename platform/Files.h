@@ -19,6 +19,14 @@ std::vector<std::string> ListFiles(const std::string& folder);       // regular 
 // Reads a whole file; nullopt when it cannot be opened or exceeds maxBytes.
 std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes = 64u << 20);
 
+// What a path names, without following a symbolic link at its end.
+enum class EntryKind { Missing, RegularFile, Other, Unknown };
+EntryKind LinkKind(const std::string& path);
+// ReadFile for files the user's data folder holds: a symbolic link, a pipe
+// or anything else that is not a regular file is refused, and opening it
+// never blocks.
+std::optional<std::string> ReadFileNoFollow(const std::string& path, size_t maxBytes);
+
 // Replaces `path` with `data` atomically. False on any failure (the old file
 // is then untouched).
 bool WriteFileAtomic(const std::string& path, const std::string& data);

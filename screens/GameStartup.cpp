@@ -20,6 +20,9 @@
 #include "readers/Manifest.h"
 #include "screens/SplashScreen.h"
 #include "gameplay/MousePointerNew.h"
+#include "gameplay/PlayerRecords.h"
+#include "players/NewHighScoreList.h"
+#include "players/SelectProfile.h"
 #include "ui/MousePointer.h"
 
 namespace {
@@ -43,6 +46,8 @@ const Strip kCreatures[] = {{"bee", 16},    {"flower", 16}, {"slime", 16},     {
 
 void GameSetupBeforeDisplay() {
   TGlimmer& game = *Glimmer();
+  SetupPlayers();
+  ConnectPlayerRecords();
   FailIfNotRead(LoadResourceManifest(game.ProgramFolder));
   FailIfNotRead(LoadLevelList(game.ProgramFolder));
   iPlayerDelay = ManifestInt("playerdelay", -1);
@@ -94,7 +99,6 @@ void GameLoadResources(TScreen* next) {
   loading.LoadingBar.y = ManifestInt("title_loadingbar", 1);
   loading.SetSteps(kLoadingBarSteps);
   loading.Destination = next;
-  game.CurrentTScreen = &loading;
   game.MoveBar();
 
   for (const char* name : kSounds) {
@@ -145,7 +149,14 @@ void GameLoadResources(TScreen* next) {
 
   game.SpritePausedCreate(ImageBank->Find("paused")->image);
   game.MoveBar();
-  // The best-score table and the title screen join the loading here as they arrive.
+  LoadBestScores();
+  game.MoveBar();
+  // The title screen loads behind the bar (its first load also decides who
+  // plays: the name prompt, the player manager or the last player).
+  if (!game.CurrentTScreen && game.TitleTScreen) {
+    game.TitleTScreen->Load();
+    game.MoveBar();
+  }
   game.CurrentTScreen = &loading;
   game.MusicPlay(1);
   pointer->ParticleFunc = PointerSparkles;

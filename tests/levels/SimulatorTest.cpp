@@ -80,9 +80,12 @@ const RuleCase kRules[] = {
      [](Meadow& m) { m.Put(kObject, 14, 8, 0); m.Put(kObject, 2, 5, 0); m.Put(kObject, 14, 7, tile::kStart);
                      m.Put(kObject, 14, 6, 201); },
      "UUU", Outcome::kComplete, 1, 14, 5, nullptr},
-    {"the gate stays shut while a glimmer is missing",
+    {"the locked gate turns the player back and counts the way back",
      [](Meadow& m) { m.Put(kObject, 2, 5, 0); m.Put(kObject, 13, 5, tile::kStart); }, "R",
-     Outcome::kLockedGate, 0, 14, 5, nullptr},
+     Outcome::kPlaying, 1, 13, 5, [](const World& w) { EXPECT_EQ(w.gateBounces(), 1); }},
+    {"entering the locked gate northwards costs nothing",
+     [](Meadow& m) { m.Put(kObject, 2, 5, 0); m.Put(kObject, 14, 6, tile::kStart); }, "U",
+     Outcome::kPlaying, 0, 14, 6, [](const World& w) { EXPECT_EQ(w.gateBounces(), 1); }},
     {"a rock pushed into water sinks and makes ground",
      [](Meadow& m) { m.Put(kObject, 3, 5, tile::kRock); m.Put(kBase, 4, 5, tile::kWaterB); }, "RRR",
      Outcome::kPlaying, 3, 5, 5, [](const World& w) { EXPECT_EQ(w.Tile(kBase, 4, 5), tile::kSunkRock); }},
@@ -142,6 +145,41 @@ const RuleCase kRules[] = {
        EXPECT_EQ(w.Tile(kObject, 3, 5), tile::kRock);
        EXPECT_EQ(w.Tile(kBase, 4, 5), tile::kWaterB);
      }},
+    {"a bump at the level's edge is no step",
+     [](Meadow& m) { m.Put(kObject, 2, 5, 0); m.Put(kFringe, 0, 5, 0); m.Put(kObject, 0, 5, tile::kStart); }, "LL",
+     Outcome::kPlaying, 0, 0, 5, nullptr},
+    {"a rock is not pushed out of the level",
+     [](Meadow& m) { m.Put(kObject, 2, 5, 0); m.Put(kFringe, 0, 5, 0); m.Put(kObject, 0, 5, tile::kRock);
+                     m.Put(kObject, 1, 5, tile::kStart); }, "L",
+     Outcome::kPlaying, 0, 1, 5, [](const World& w) { EXPECT_EQ(w.Tile(kObject, 0, 5), tile::kRock); }},
+    {"a transporter landing past the level's edge is kept inside, on the far end itself",
+     [](Meadow& m) { m.Put(kObject, 3, 5, tile::kTransporterA); m.Put(kFringe, 16, 5, 0);
+                     m.Put(kObject, 16, 5, tile::kTransporterB); }, "R",
+     Outcome::kPlaying, 0, 16, 5, nullptr},
+    {"undo gives back the tile under the player",
+     [](Meadow& m) { m.Put(kObject, 3, 5, tile::kTransporterA); m.Put(kFringe, 16, 5, 0); m.Put(kFringe, 16, 4, 0);
+                     m.Put(kObject, 16, 5, tile::kTransporterB); m.Put(kObject, 16, 4, 203); }, "RUZ",
+     Outcome::kPlaying, 0, 16, 5,
+     [](const World& w) {
+       EXPECT_EQ(w.Tile(kObject, 16, 5), tile::kTransporterB);
+       EXPECT_EQ(w.Tile(kObject, 16, 4), 203);
+       EXPECT_EQ(w.glimmersFound(), 0);
+     }},
+    {"a glimmer put back by an undo is taken again when its sparkle ends",
+     [](Meadow& m) { m.Put(kObject, 3, 5, 202); }, "RZDU", Outcome::kPlaying, 2, 2, 5,
+     [](const World& w) {
+       EXPECT_EQ(w.glimmersFound(), 1);
+       EXPECT_EQ(w.Tile(kObject, 3, 5), 0);
+     }},
+    {"a creature that touches a player holding a glimmer takes it back and leaves",
+     [](Meadow& m) { m.Put(kObject, 3, 5, 202); m.Put(kObject, 7, 5, 291); m.Put(kFringe, 9, 5, 22); }, "RRRR",
+     Outcome::kPlaying, 2, 4, 5,
+     [](const World& w) {
+       EXPECT_EQ(w.catches(), 1);
+       EXPECT_TRUE(w.creatures().empty());
+       EXPECT_EQ(w.glimmersFound(), 0);
+       EXPECT_EQ(w.Tile(kObject, 3, 5), 202);
+     }},
     {"a creature coming back along its beat catches the player",
      [](Meadow& m) { m.Put(kObject, 6, 5, 291); m.Put(kFringe, 8, 5, 22); }, "RRR", Outcome::kCaught, 2, 4, 5,
      nullptr},
@@ -158,6 +196,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rules, testing::ValuesIn(kRules), [](const testi
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return n;
 });
+
+// A push starts in the tick the arrow is read; the player and the rock move
+// from the next, so a push takes one tick more than a step.
+TEST(Rules, APushWaitsATick) {
+  Meadow plain, rock;
+  rock.Put(kObject, 3, 5, tile::kRock);
+  for (int speed = 1; speed <= 4; ++speed) {
+    SCOPED_TRACE(speed);
+    SimOptions o;
+    o.speed = speed;
+    World walk(plain.m, Season::kSpring, o), push(rock.m, Season::kSpring, o);
+    walk.Play('R');
+    push.Play('R');
+    EXPECT_EQ(push.moves(), 1);
+    EXPECT_EQ(push.Tile(kObject, 4, 5), tile::kRock);
+    EXPECT_EQ(push.ticks(), walk.ticks() + 1);
+  }
+}
 
 TEST(Rules, CreaturesTurnByTheirRuleAtAWall) {
   // A creature walks north from (8, 3) into the top wall while the player paces far away.
