@@ -164,6 +164,8 @@ void TTitleScreen::Start() {
       EnterName->Caption->Color = TColor::Create(100, 100, 100, 1.0f);
     }
   }
+  // A player manager opened behind the loading screen keeps Escape for itself.
+  if (PlayerManager && PlayerManager->Active) Game->IgnoreEscapeKey = 1;
   Game->GameFade.Init(DefaultFadeLength, 0, TGameFade::NoChannel, 1, 0);
   Game->FixedRateLogic.Init();
 }

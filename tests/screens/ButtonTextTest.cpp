@@ -44,12 +44,14 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 
 const Box kScreen{0, 0, 800, 600};
 
-// The face of a localised button, and the box its label may use: the face
-// less half of each rounded end.
+// The face of a localised button, and the box its label may use: the middle
+// piece and 16 pixels into each rounded end, where the end is still tall
+// enough for a line of text.
+constexpr int kIntoEnd = 16;
 Box Face(const TLocalizedButton& b) { return {b.Px, b.Py, b.HighlightWidth(), b.HitHeight()}; }
 Box LabelRoom(const TLocalizedButton& b) {
-  const int cap = b.Image_Left_Highlight ? b.Image_Left_Highlight->w / 2 : 0;
-  return {b.Px + cap, b.Py, b.HighlightWidth() - 2 * cap, b.HitHeight()};
+  const int end = b.Image_Left_Highlight ? b.Image_Left_Highlight->w : 0;
+  return {b.Px + end - kIntoEnd, b.Py, b.Image_Middle_Highlight->w + 2 * kIntoEnd, b.HitHeight()};
 }
 // Where the label is drawn (as TLocalizedButton::Draw places it).
 Box Label(const TLocalizedButton& b) {
