@@ -141,6 +141,8 @@ int TTitleScreen::SetupWelcome() {
 }
 
 void TTitleScreen::ShowPlayerManager() {
+  // The main menu rests under the manager: no button stays lit.
+  if (NewMenu) NewMenu->ClearMouseOver();
   PlayerManager = OpenPlayerManager();
   PlayerManager->PlayerCreatedFunc = [] { bShowingNamePrompt = 0; };
   Game->FixedRateLogic.Init();

@@ -126,6 +126,7 @@ TEST_F(Title, ChangePlayerOpensTheManagerOverAFrozenMenu) {
   EXPECT_EQ(iChosenCharacter, 1);
   ClickButton(*title.NewMenu, kChangePlayerButton);
   ASSERT_TRUE(title.PlayerManager);
+  for (const auto& button : title.NewMenu->Items) EXPECT_FALSE(button->MouseOver) << button->name << " stays lit";
   ClickButton(*title.NewMenu, kHelpButton);
   Frames(3);
   EXPECT_FALSE(game->GameFade.Active);
