@@ -20,6 +20,16 @@ constexpr float kRowDelayMs = 30;
 constexpr float kSlideMs = 500;
 constexpr float kHoldMs = 500;
 constexpr int kHoldPhase = 2;
+constexpr int kTextSize = 18;
+constexpr int kColumnGap = 6;
+
+// The game font size a name is drawn in: 18, or smaller when a long name
+// would run into the moves column.
+int NameFontSize(const std::string& name, int room) {
+  for (int size : {kTextSize, 16, 14})
+    if (platform::TextWidth(GameFont(size), name) <= room) return size;
+  return 14;
+}
 }  // namespace
 
 THighScoresScreen& HighScoresScreen() {
@@ -82,7 +92,6 @@ void THighScoresScreen::Logic() {
 void THighScoresScreen::Draw() {
   TScreen::Draw();
   if (NewMenu) NewMenu->Draw(0, 0);
-  platform::SetFont(GameFont(18));
   platform::SetBlend(platform::Blend::Alpha);
   const float nameOffset = static_cast<float>(col2 - col1);
   const float scoreOffset = static_cast<float>(col3 - col1);
@@ -95,9 +104,15 @@ void THighScoresScreen::Draw() {
     }
     const auto* entry = static_cast<const THighScore*>(line->AttachedObject.get());
     const float lx = line->GetX(), ly = line->GetY();
+    platform::SetFont(GameFont(kTextSize));
     DrawTextShadowed(lx, ly, std::to_string(entry->level), 0);
-    DrawTextShadowed(lx + nameOffset, ly, entry->name, 0);
     DrawTextShadowed(lx + scoreOffset, ly, std::to_string(entry->score), 0);
+    const int nameSize = NameFontSize(entry->name, col3 - col2 - kColumnGap);
+    platform::SetFont(GameFont(nameSize));
+    // A smaller name sits on the same baseline as its row.
+    const float lower = static_cast<float>(platform::FontHeight(GameFont(kTextSize)) -
+                                           platform::FontHeight(GameFont(nameSize)));
+    DrawTextShadowed(lx + nameOffset, ly + lower * 0.75f, entry->name, 0);
   }
   platform::SetColor(255, 255, 255);
 }

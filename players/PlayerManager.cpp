@@ -11,7 +11,7 @@
 #include "players/SelectProfile.h"
 #include "readers/Glimmer.h"
 #include "readers/TextCase.h"
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 
 namespace {
 constexpr int kEscape = 27;
@@ -29,8 +29,6 @@ void TPlayerManager::Start() {
   TDialog::Start();
   BoxSize();
 }
-
-void TPlayerManager::CalcSize() { TDialog::CalcSize(); }
 
 void TPlayerManager::MenuPosition() {
   CalcAll();
@@ -276,6 +274,8 @@ int TPlayerManager::Draw() {
     if (Background)
       DrawImageWithShadow(Background, static_cast<float>(x) + OffsetX, static_cast<float>(y) + OffsetY,
                           Shadow.get());
+    // The caption names the dialog above the list: the face has no words.
+    if (Caption) Caption->Draw(OffsetX, OffsetY);
     if (ListBox) ListBox->Draw();
     platform::SetBlend(platform::Blend::Alpha);
     if (FrontFrame)

@@ -52,6 +52,7 @@ class TPlayerManager : public TDialog {
   std::string MessageCannotDelete = "The list must contain at least one player!";
   std::string MessageConfirmDelete = "Are you sure you want to delete this player?";
 
+  // Places the list box below the caption, inside the borders.
   virtual void BoxSize();
   virtual void MenuCreate(int gap) = 0;
   // Lists the profile folder: every regular file "<name>.dat" whose name is
@@ -68,7 +69,6 @@ class TPlayerManager : public TDialog {
   virtual int CancelClick();
   virtual void ClickSound();
   void Start() override;
-  void CalcSize() override;
   void MenuPosition() override;
   int Manage() override;
   int Draw() override;

@@ -1,5 +1,7 @@
 #include "players/PlayerManagerNew.h"
 
+#include <algorithm>
+
 #include "core/ErrorReport.h"
 #include "core/Game.h"
 #include "core/Globals.h"
@@ -43,16 +45,24 @@ void TPlayerManagerNew::MenuCreate(int gap) {
   MenuPosition();
 }
 
-void TPlayerManagerNew::MenuPosition() {
-  CalcAll();
-  if (NewMenu) NewMenu->ManageNoSound();
-}
-
 int TPlayerManagerNew::MenuGetCentredX() { return x + (w - (NewMenu ? NewMenu->CalcWidth() : 0)) / 2; }
 
 void TPlayerManagerNew::BoxSize() {
   TPlayerManager::BoxSize();
-  if (ListBox && ListBox->Box) ListBox->Box->Y = kListTop;
+  if (!ListBox || !ListBox->Box) return;
+  ListBox->Box->Y = kListTop;
+  // The list ends above the row of buttons; when fewer names fit than the
+  // limit allows, it scrolls.
+  float buttonsTop = static_cast<float>(ScreenHeight);
+  if (NewMenu)
+    for (const auto& item : NewMenu->Items)
+      if (const auto* button = dynamic_cast<const TLocalizedButton*>(item.get()))
+        buttonsTop = std::min(buttonsTop, static_cast<float>(button->Py));
+  const float room = buttonsTop - static_cast<float>(BoxBorderV) - kListTop;
+  if (ListBox->Box->H > room) ListBox->Box->H = std::max(room, 0.0f);
+  ListBox->CalcLineHeight();
+  ListBox->Limit = Limit > 0 && ListBox->DisplayLines > 0 ? std::min(Limit, ListBox->DisplayLines)
+                                                          : ListBox->DisplayLines;
 }
 
 std::string TPlayerManagerNew::ButtonName(Button b) const {
@@ -79,6 +89,7 @@ void TPlayerManagerNew::OpenError(const std::string& message) {
 void TPlayerManagerNew::OpenDeleteQuestion(const std::string& question) {
   TPlayerManager::OpenDeleteQuestion(question);
   if (!DialogYesNo) return;
+  DialogYesNo->CaptionOffsetY = 0;
   if (DialogYesNo->Caption)
     DialogYesNo->SetupCaption(GameFont(40), TColor::Create(150, 150, 150, 1.0f), DialogYesNo->Caption->Shadow);
   if (DialogYesNo->Caption) DialogYesNo->Caption->Y += 60;
@@ -120,7 +131,8 @@ TPlayerManagerNewPtr OpenPlayerManager() {
   m->Shadow = TShadow::Create(3.0f, 3.0f, 0.4f);
   m->DrawHighlight = 0;
   m->SetupCaption(GameFont(40), TColor::Create(0, 255, 0, 1.0f), TShadow::Create(3.0f, 3.0f, 0.4f));
-  m->ListBox->SetupFont(GameFont(40), TColor::Create(255, 255, 255, 1.0f), TShadow::Create(3.0f, 3.0f, 0.4f),
+  // Six names in the game font at 30 fit between the caption and the buttons.
+  m->ListBox->SetupFont(GameFont(30), TColor::Create(255, 255, 255, 1.0f), TShadow::Create(3.0f, 3.0f, 0.4f),
                         nullptr);
   m->ListBox->SetupBox(TColor::Create(100, 100, 100, 0.5f));
   m->ListBox->Centred = 1;

@@ -26,7 +26,6 @@ class TPlayerManagerNew : public TPlayerManager {
                                                    int width, int px, int py, int limit);
   void BoxSize() override;
   void MenuCreate(int gap) override;
-  void MenuPosition() override;
   int MenuGetCentredX() override;
   void Kill() override;
 

@@ -17,7 +17,7 @@
 #include "readers/Manifest.h"
 #include "screens/TitleState.h"
 #include "ui/GameDialogs.h"
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 
 namespace {
 

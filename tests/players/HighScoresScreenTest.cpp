@@ -91,9 +91,14 @@ TEST_F(HighScoresScreenTest, ASettlingRowFlashesFromWhiteToGreenThenTurnsBlack) 
   // Settled: black text, inside the row and not above it.
   EXPECT_GT(DarkPixels(Scores(), 93, 120, 110, 140), whileHolding + 5);
   EXPECT_EQ(DarkPixels(Scores(), 93, 100, 110, 118), 0);
-  // The name and the moves stand in their columns.
+  // The name and the moves stand in their columns, and the longest names
+  // end before the moves begin.
   EXPECT_GT(DarkPixels(Scores(), 165, 120, 245, 140), 5);
   EXPECT_GT(DarkPixels(Scores(), 245, 120, 280, 140), 5);
+  for (int column = 0; column < 3; ++column) {
+    const int x = 93 + 235 * column + 152;
+    EXPECT_EQ(DarkPixels(Scores(), x - 4, 120, x, 520), 0) << column;
+  }
 }
 
 TEST_F(HighScoresScreenTest, OKLeadsToTheDestination) {

@@ -15,6 +15,7 @@
 #include "players/SelectProfile.h"
 #include "readers/Localization.h"
 #include "ui/GameDialogs.h"
+#include "ui/LocalizedButton.h"
 
 namespace {
 
@@ -93,6 +94,21 @@ TEST_F(PlayerManagerTest, ListsPlayersFromPlainDatFilesWithValidNames) {
   EXPECT_EQ(Selected(), "bob");                          // the current player
   EXPECT_EQ(manager->x, 100);                            // the large face, centred
   EXPECT_EQ(manager->ListBox->Box->Y, 150);
+}
+
+TEST_F(PlayerManagerTest, SixNamesFitBetweenTheCaptionAndTheButtons) {
+  Players({"A1", "A2", "A3", "A4", "A5", "A6"}, "A6");
+  Open();
+  const TBox& box = *manager->ListBox->Box;
+  EXPECT_GE(manager->ListBox->DisplayLines, kGamePlayerLimit);
+  EXPECT_EQ(manager->ListBox->TopIndex, 0);
+  EXPECT_GE(box.Y, manager->Caption->Y + manager->Caption->CalcHeight());
+  for (const auto& item : manager->NewMenu->Items) {
+    const auto& button = dynamic_cast<const TLocalizedButton&>(*item);
+    EXPECT_LE(box.Y + box.H, static_cast<float>(button.Py)) << button.name;
+  }
+  EXPECT_GE(box.X, static_cast<float>(manager->x));
+  EXPECT_LE(box.X + box.W, static_cast<float>(manager->x + manager->w));
 }
 
 TEST_F(PlayerManagerTest, DeletingMovesTheSelectionAsThePlayerExpects) {
