@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ChannelArray.h"
 #include "core/Game.h"
+#include "core/GameChannel.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "platform/Display.h"
@@ -17,6 +19,7 @@ int TGameFade::Init(int lengthMs, int out, int channel, int allowAnim, float sta
   FlushInput();
   Done = 0;
   Channel = channel;
+  Channel2.reset();
   AllowAnim = allowAnim;
   FadeInAborted = 0;
   FadeCounterBeforeAbort = 0;
@@ -36,6 +39,7 @@ void TGameFade::CalcRatio() {
 
 void TGameFade::FadeChannels() {
   if (Channel == MusicChannel) Game->FadeMusicChannel(Ratio);
+  if (Channel2 && Channel2->Channel) Channel2->Channel->SetVolume(Ratio * static_cast<float>(Game->SoundVolume) / 100.0f);
   Game->FadeSpeechChannel(Ratio);
 }
 
@@ -50,6 +54,10 @@ void TGameFade::Finish() {
     if (FadeInAborted) FadeCounterBeforeAbort = Counter;
   }
   FadeChannels();
+  if (Channel2) {
+    if (Channel2IsGameChannelArray == 1 && Game->Channels) Game->Channels->StopGameChannel(Channel2);
+    else if (Channel2->Channel) Channel2->Channel->Stop();
+  }
   Game->SpeechStop();
   if (Out && Game->Fade == 1 && Game->NoFade == 0) {
     // Show the black frame at once.

@@ -2,6 +2,10 @@
 // The screen fade: a black veil that darkens the current screen before a
 // screen change (out) or lifts from the new one (in), turning the music and
 // speech down with it. Any key or click finishes it at once.
+#include <memory>
+
+class TGameChannel;
+
 class TGameFade {
  public:
   enum Channel { NoChannel = 0, MusicChannel = 1 };
@@ -13,6 +17,10 @@ class TGameFade {
   float Ratio = 0;         // 1 scene fully visible, 0 black
   int Done = 0;
   int Channel = NoChannel;
+  // An optional effect channel faded with the sound volume and stopped when
+  // the fade ends; set after Init (which clears it).
+  std::shared_ptr<TGameChannel> Channel2;
+  int Channel2IsGameChannelArray = 1;   // stop it through the game's channel pool
   int AllowAnim = 0;
   int FadeInAborted = 0;
   float FadeCounterBeforeAbort = 0;

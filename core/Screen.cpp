@@ -10,6 +10,12 @@ void TScreen::ImageLoad(const std::string& file, int flags) {
   if (Image) platform::SetHandle(Image, 0, 0);
 }
 
+void TScreen::HeaderLoad(const std::string& file, float x, float y) {
+  auto picture = LoadImageOrFail(Game->ImageFile(file + Ext), -1);
+  if (picture) platform::SetHandle(picture, 0, 0);
+  Header = std::make_shared<TPicturePart>(picture, x, y);
+}
+
 void TScreen::PreStart() {
   if (StopInit == 1) {
     CoreStart();
@@ -27,18 +33,34 @@ void TScreen::Start() {
 
 void TScreen::CoreStart() {
   Game->CurrentTScreen = this;
+  // The menu shows its buttons as they stand now, without a sound.
+  if (Menu) Menu->ManagePart(0);
   FlushInput();
   if (Game->Mouse) Game->Mouse->ClearButtons();
   Game->FixedRateLogic.Init();
 }
 
-void TScreen::Kill() { Image.reset(); }
+void TScreen::Kill() {
+  Image.reset();
+  Header.reset();
+  if (Menu) {
+    Menu->KillPart();
+    Menu.reset();
+  }
+}
+
+void TScreen::Logic() {
+  if (Menu) Menu->ManagePart(1);
+}
 
 void TScreen::Draw() {
-  if (!Image) return;
-  platform::SetBlend(platform::Blend::Solid);
-  platform::DrawImage(Image, 0, 0);
+  if (Image) {
+    platform::SetBlend(platform::Blend::Solid);
+    platform::DrawImage(Image, 0, 0);
+  }
   platform::SetBlend(platform::Blend::Alpha);
+  if (Header) Header->DrawPart(0, 0);
+  if (Menu) Menu->DrawPart(0, 0);
 }
 
 int TScreen::SetEscDestination() {

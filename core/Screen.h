@@ -4,6 +4,7 @@
 // Start on every entry (unless StopInit), Kill on every exit (unless StopKill).
 #include <string>
 
+#include "core/ScreenPart.h"
 #include "platform/Draw.h"
 
 class TScreen {
@@ -11,21 +12,28 @@ class TScreen {
   virtual ~TScreen() = default;
 
   platform::TexturePtr Image;   // full-screen background, drawn opaque
-  std::string Ext = ".png";
+  TScreenPartPtr Header;        // optional heading over the background
+  std::string Ext = ".png";     // appended by HeaderLoad
+  TScreenPartPtr Menu;          // optional menu of buttons
   std::string name;
   int StopKill = 0;
   int StopInit = 0;
   TScreen* Destination = nullptr;
 
   virtual void ImageLoad(const std::string& file, int flags);
+  // Header = the picture ImagePath + file + Ext at (x, y), top-left handle.
+  virtual void HeaderLoad(const std::string& file, float x, float y);
   virtual void PreStart();
   virtual void ResetStops() { StopKill = StopInit = 0; }
   virtual void Load() {}
   virtual void Start();
   virtual void CoreStart();
   virtual void PostFadeIn() {}
+  // Releases the background, the heading and the menu.
   virtual void Kill();
-  virtual void Logic() {}
+  // Runs the menu, if there is one.
+  virtual void Logic();
+  // Background (opaque), heading, menu.
   virtual void Draw();
   // Chooses where Escape leads (sets Game->DestinationTScreen); returns the
   // fade length in milliseconds, 0 for the default.

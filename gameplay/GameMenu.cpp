@@ -1,4 +1,5 @@
 #include "gameplay/GameMenu.h"
+#include "gameplay/LocalizedPicture.h"
 
 #include "core/ErrorReport.h"
 #include "core/Game.h"
@@ -67,14 +68,6 @@ void StartPopupFadeOut(TAnimation& fadeIn, TAnimation& fadeOut) {
   // A fade-in that was cut short fades out from where it stood.
   fadeOut.Counter = fadeIn.Active ? fadeIn.Length[0] - fadeIn.Counter : fadeOut.Length[0];
   fadeIn.Active = 0;
-}
-
-platform::TexturePtr LoadLocalizedPicture(const std::string& file) {
-  const std::string path = Game->DataFile("data/localize/" + Glimmer()->LanguagePath + "/" + file);
-  auto t = platform::LoadTexture(path, 3, 0xFFFFFF);
-  if (!t) ReportError("Error loading file " + path, 1);
-  if (t) platform::SetHandle(t, 0, 0);
-  return t;
 }
 
 void TGameMenu::Load() {

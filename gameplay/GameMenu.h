@@ -43,5 +43,3 @@ float PopupDimAlpha(const TAnimation& fadeIn, const TAnimation& fadeOut);
 float PopupContentAlpha(const TAnimation& fadeIn, const TAnimation& fadeOut);
 // Starts the fade-out from the point the fade-in reached and stops the fade-in.
 void StartPopupFadeOut(TAnimation& fadeIn, TAnimation& fadeOut);
-// A localised picture of the current language ("smallmenu.png"), white masked.
-platform::TexturePtr LoadLocalizedPicture(const std::string& file);

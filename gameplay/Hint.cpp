@@ -5,6 +5,7 @@
 #include "core/Input.h"
 #include "gameplay/GameMenu.h"
 #include "gameplay/GameText.h"
+#include "gameplay/LocalizedPicture.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/PlayingGame.h"
 #include "gfx/Text.h"

@@ -378,3 +378,11 @@ int TSprite::DrawLight(float strength, float r, float g, float b, TGameImagePtr 
   platform::SetColor(255, 255, 255);
   return 1;
 }
+
+void TSprite::DrawPart(float offsetX, float offsetY) {
+  x += offsetX;
+  y += offsetY;
+  Draw();
+  x -= offsetX;
+  y -= offsetY;
+}

@@ -2,17 +2,19 @@
 // The framework's drawable object: a game image at a position, with a
 // velocity, a frame animation, timed scaling and rotation, alpha, a tint, a
 // drop shadow and an additive glow. Its owner calls the movement and Manage
-// operations once per logic tick and Draw once per frame.
+// operations once per logic tick and Draw once per frame. A sprite can also
+// be a screen's heading (a screen part).
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/ScreenPart.h"
 #include "gfx/Animation.h"
 #include "gfx/Color.h"
 #include "gfx/GameImage.h"
 #include "gfx/SineCounter.h"
 
-class TSprite {
+class TSprite : public TScreenPart {
  public:
   std::string name;
   int active = 0;
@@ -62,7 +64,7 @@ class TSprite {
   std::function<int(TSprite&)> AnimStoppedFunction;
   float ox = 0, oy = 0;
 
-  virtual ~TSprite() = default;
+  ~TSprite() override = default;
   static std::shared_ptr<TSprite> Create(TGameImagePtr img, float px, float py);
   // Loads the game's ImagePath + file + ".png"; with `centre` at the screen centre.
   static std::shared_ptr<TSprite> CreateFromFile(const std::string& file, float px, float py, int centre, int flags);
@@ -111,6 +113,8 @@ class TSprite {
   virtual void DrawRounded();
   virtual void DrawWithOffset();
   virtual int DrawLight(float strength, float r, float g, float b, TGameImagePtr picture);
+  // As a screen part: drawn at its place moved by the offset.
+  void DrawPart(float offsetX, float offsetY) override;
 
  protected:
   // The frame and picture to draw now.

@@ -32,6 +32,21 @@ class TGlimmer : public TGame {
   int PlayerSpeed = 1;                             // walking speed 1..4
   std::shared_ptr<TLoadingScreen> LoadingScreen;   // the game's loading screen, set at start-up
 
+  // The game's screens, made once at start-up (GameScreens.h). Where a menu
+  // leads to a screen the game does not have (null here), it leads to the
+  // title screen instead.
+  TScreen* TitleTScreen = nullptr;
+  TScreen* OptionsTScreen = nullptr;
+  TScreen* HelpTScreen = nullptr;
+  TScreen* CreditsTScreen = nullptr;
+  TScreen* CharacterSelectTScreen = nullptr;
+  TScreen* LevelSelectTScreen = nullptr;
+  TScreen* JournalTScreen = nullptr;
+  TScreen* IntroTScreen = nullptr;         // the first intro page (a new game)
+  TScreen* HighScoresTScreen = nullptr;
+  // The screen `screen`, or the title screen while there is none.
+  TScreen* ScreenOrTitle(TScreen* screen) const { return screen ? screen : TitleTScreen; }
+
   void Init(int soundDriverChoice) override;
   void SetDefaultPaths() override;
   void IniFill() override;

@@ -99,7 +99,6 @@ void GameLoadResources(TScreen* next) {
   loading.LoadingBar.y = ManifestInt("title_loadingbar", 1);
   loading.SetSteps(kLoadingBarSteps);
   loading.Destination = next;
-  game.CurrentTScreen = &loading;
   game.MoveBar();
 
   for (const char* name : kSounds) {
@@ -152,7 +151,12 @@ void GameLoadResources(TScreen* next) {
   game.MoveBar();
   LoadBestScores();
   game.MoveBar();
-  // The title screen joins the loading here when it arrives.
+  // The title screen loads behind the bar (its first load also decides who
+  // plays: the name prompt, the player manager or the last player).
+  if (!game.CurrentTScreen && game.TitleTScreen) {
+    game.TitleTScreen->Load();
+    game.MoveBar();
+  }
   game.CurrentTScreen = &loading;
   game.MusicPlay(1);
   pointer->ParticleFunc = PointerSparkles;

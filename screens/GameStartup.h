@@ -14,8 +14,9 @@ struct StartupTimes {
 void GameSetupBeforeDisplay();
 // The studio logo (when the manifest asks for it) and the game's logo.
 void GameShowSplashes();
-// Loads everything behind the loading screen; ends with the loading screen
-// current, `next` as its destination and the title music playing.
+// Loads everything behind the loading screen, the title screen last (when
+// the game has made its screens); ends with the loading screen current,
+// `next` as its destination and the title music playing.
 void GameLoadResources(TScreen* next);
 // Number of loading steps the bar shows (the loading advances it more often).
 inline constexpr int kLoadingBarSteps = 50;

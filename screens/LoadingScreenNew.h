@@ -22,6 +22,3 @@ class TLoadingScreenNew : public TLoadingScreen {
   void Logic() override;
   void Draw() override;
 };
-
-// "bar.png" with "empty." inserted before the extension: "bar.empty.png".
-std::string InsertBeforeExtension(const std::string& file, const std::string& insert);

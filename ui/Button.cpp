@@ -219,3 +219,9 @@ int TButton::Draw() {
   platform::SetScale(1, 1);
   return 1;
 }
+
+int TButton::ManagePart(int sounds) {
+  if (sounds) Manage();
+  else ManageNoSound();
+  return Clicked ? 1 : 0;
+}

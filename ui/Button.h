@@ -74,6 +74,9 @@ class TButton : public TSprite {
   virtual void ClearClick();
   virtual void PlayClick();
   virtual void PlayMouseOver();
+  // As a screen part: managed (with or without sounds), clicked this tick.
+  int ManagePart(int sounds) override;
+  void KillPart() override { Kill(); }
 
  protected:
   // Pointer inside the hit area (x <= px < x + w, y <= py < y + h).

@@ -290,3 +290,9 @@ void TMenu::Draw(float offsetX, float offsetY) {
     b->Draw();
   }
 }
+
+int TMenu::ManagePart(int sounds) {
+  if (sounds) Manage();
+  else ManageNoSound();
+  return ClickedName.empty() ? 0 : 1;
+}

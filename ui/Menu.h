@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/GameSound.h"
+#include "core/ScreenPart.h"
 #include "ui/Button.h"
 
-class TMenu {
+class TMenu : public TScreenPart {
  public:
-  virtual ~TMenu() = default;
+  ~TMenu() override = default;
 
   std::vector<TButtonPtr> Items;   // list order
   float x = 0, y = 0;
@@ -79,6 +80,11 @@ class TMenu {
   virtual void ManageFixedGlowOnly();
   virtual void ManageScaleOnMO();
   virtual void Draw(float offsetX, float offsetY);
+  // As a screen's menu: managed (with or without sounds), 1 when a button
+  // was clicked this tick.
+  int ManagePart(int sounds) override;
+  void DrawPart(float offsetX, float offsetY) override { Draw(offsetX, offsetY); }
+  void KillPart() override { Kill(); }
 
  protected:
   // Appends a button made elsewhere, with the menu's sounds and shadow.

@@ -1,0 +1,41 @@
+#include "screens/GameScreens.h"
+
+#include "core/Globals.h"
+#include "gameplay/MiniMap.h"
+#include "gameplay/PlayingGame.h"
+#include "players/HighScoresScreen.h"
+#include "screens/CharacterSelect.h"
+#include "readers/Glimmer.h"
+#include "screens/Options.h"
+#include "screens/TitleScreen.h"
+#include "ui/GameDialogs.h"
+
+TTitleScreen& TitleScreen() {
+  static TTitleScreen screen;
+  return screen;
+}
+
+TOptions& OptionsScreen() {
+  static TOptions screen;
+  return screen;
+}
+
+TCharacterSelect& CharacterSelectScreen() {
+  static TCharacterSelect screen;
+  return screen;
+}
+
+void CreateGameScreens() {
+  TGlimmer& game = *Glimmer();
+  game.TitleTScreen = &TitleScreen();
+  game.OptionsTScreen = &OptionsScreen();
+  game.CharacterSelectTScreen = &CharacterSelectScreen();
+  PlayScreen();
+  MiniMapScreen();
+  game.HighScoresTScreen = &HighScoresScreen();
+  NewPlayerNamedAction() = [] {
+    TGlimmer& g = *Glimmer();
+    g.DestinationTScreen = g.CharacterSelectTScreen;
+    g.CharacterSelectTScreen->Destination = g.TitleTScreen;
+  };
+}
