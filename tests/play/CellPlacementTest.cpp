@@ -124,7 +124,8 @@ TEST_F(CellPlacement, EveryActorIsDrawnOnItsOwnCell) {
     const int left = static_cast<int>(actor->x), top = static_cast<int>(actor->y);
     BlackFrame();
     actor->Draw();
-    ExpectOnCell(typeid(*actor).name(), left, top, Measure(left, top, Black));
+    const Actor& drawn = *actor;
+    ExpectOnCell(typeid(drawn).name(), left, top, Measure(left, top, Black));
     ++checked;
   }
   // Player, two start animations, three creatures, three critters, a sparkle.
