@@ -10,7 +10,7 @@
 #include "gameplay/Actor.h"
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelList.h"
+#include "readers/LevelList.h"
 #include "gameplay/LevelMap.h"
 #include "gameplay/NPC.h"
 #include "gameplay/Player.h"
