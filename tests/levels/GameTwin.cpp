@@ -11,7 +11,7 @@
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
 #include "readers/LevelList.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/NPC.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayingGame.h"
@@ -23,7 +23,7 @@
 #include "platform/headless/TestHooks.h"
 #include "screens/GameResources.h"
 #include "screens/GameStartup.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 namespace fs = std::filesystem;
 
