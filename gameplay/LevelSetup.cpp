@@ -69,7 +69,9 @@ bool SetTilePath(const std::string& seasonCode) {
   const int season = seasonCode[0] - '0';
   iSeason = season;
   const std::string path = ManifestValue(std::string("tilepath") + kSeasonNames[season], -1);
-  if (!path.empty() && Game) GameplayImages.tileset = LoadAnimImageOrFail(Game->DataFile(path), 48, 48, 0, 400, 1);
+  // An empty value is a missing tileset, as fatal as a file that will not
+  // load: the previous season's tiles must not stay on screen.
+  if (Game) GameplayImages.tileset = LoadAnimImageOrFail(Game->DataFile(path), 48, 48, 0, 400, 1);
   return true;
 }
 

@@ -300,6 +300,7 @@ void TPlayingGame::RunMessages(bool& skipRest) {
   if (!msgLostAGlimmer && iLostGlimmerMessage == 1) {
     ShowMessage(msgLostAGlimmer, "|" + Localize("lostaglimmer"), true);
     iLostGlimmerMessage = -1;
+    iGameState = kStatePlay;   // a tutorial chain waiting for a count stops here
   }
   Closed(msgLostAGlimmer);
   if (!msgWellDone && iGameState == kStateLevelComplete) {

@@ -45,7 +45,11 @@ void TGlimmer::IniFill() {
 void TGlimmer::IniExtract() {
   TGame::IniExtract();
   for (const auto& line : Ini.Lines) {
-    if (line.Name == "LANGUAGE") Language = ClampSetting(line.Value, 0, 5);
+    if (line.Name == "LANGUAGE") {
+      // A language the game does not have reads as English.
+      const int code = ClampSetting(line.Value, -1, 6);
+      Language = code >= 0 && code <= 5 ? code : 0;
+    }
     else if (line.Name == "SPEED") PlayerSpeed = ClampSetting(line.Value, 1, 4);
   }
 }

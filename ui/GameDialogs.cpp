@@ -13,7 +13,7 @@
 #include "readers/Localization.h"
 #include "readers/Manifest.h"
 #include "readers/TextCase.h"
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 #include "ui/WidgetSupport.h"
 
 namespace {
@@ -303,6 +303,7 @@ std::shared_ptr<TDialogTextInputNew> CreateNamePrompt(int withCancel) {
   auto d = TDialogTextInputNew::Create(Localize("pleaseenteryourname"), "", kPlayerNameMaxLength, SmallFace(), 0, 0,
                                        0, 0);
   d->TextInput->MakeCharsFileNameSafe();
+  d->TrimSpaces = 1;
   d->Gap = 38;
   d->MenuCreate(withCancel, 50);
   d->Shadow = TShadow::Create(3.0f, 3.0f, 0.4f);
