@@ -30,8 +30,10 @@ void Glimmer::UpdatePosition() {
   Frame = FrameCurrent + 9 * iGlimmerTile;
   ++FrameCurrent;
   if (FrameCurrent >= 10) {
+    // A glimmer put back meanwhile (an undo) is taken again; a rock pushed
+    // into the emptied cell, or anything else, stays where it is.
     const int px = static_cast<int>(x), py = static_cast<int>(y);
-    if (GetMapTile(px, py, OBJECT) != 0) {
+    if (IsGlimmerTile(GetMapTile(px, py, OBJECT))) {
       ++iGlimmersFound;
       SetMapTile(px, py, OBJECT, 0);
     }

@@ -6,6 +6,7 @@
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/Player.h"
+#include "gameplay/Shore.h"
 
 int iFireFrame = 0;
 int iShimmerFrame = 0;
@@ -38,6 +39,10 @@ int DrawLayer(float scrollX, float scrollY, int layer) {
         DrawOnCell(GameplayImages.fire, sx, sy, iFireFrame);
       } else {
         DrawOnCell(tiles, sx, sy, v - 1);   // frames the tileset lacks draw nothing
+      }
+      if (layer == BASE && shore::IsWaterTile(v)) {
+        const shore::Frames edge = shore::FramesAt(col, row);
+        for (int i = 0; i < edge.count; ++i) DrawOnCell(tiles, sx, sy, edge.frame[static_cast<std::size_t>(i)]);
       }
       if (layer == OBJECT && v >= 201 && v <= 225) DrawOnCell(GameplayImages.shimmer, sx, sy, iShimmerFrame);
     }

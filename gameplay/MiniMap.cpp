@@ -14,6 +14,7 @@
 #include "gameplay/MapDraw.h"
 #include "gameplay/NPC.h"
 #include "gameplay/PlayingGame.h"
+#include "gameplay/Shore.h"
 #include "gameplay/Player.h"
 #include "readers/Glimmer.h"
 #include "readers/Manifest.h"
@@ -35,6 +36,11 @@ void DrawMapLayer(int layer, int left, int top, int z) {
         if (fire) platform::DrawImageStretched(fire, x, y, size, size, iFireFrame);
       } else if (tiles) {
         platform::DrawImageStretched(tiles, x, y, size, size, v - 1);
+        if (layer == BASE && shore::IsWaterTile(v)) {
+          const shore::Frames edge = shore::FramesAt(c, r);
+          for (int i = 0; i < edge.count; ++i)
+            platform::DrawImageStretched(tiles, x, y, size, size, edge.frame[static_cast<std::size_t>(i)]);
+        }
       }
     }
   }

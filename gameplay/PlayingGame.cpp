@@ -17,6 +17,7 @@
 #include "gameplay/MiniMap.h"
 #include "gameplay/MousePointerNew.h"
 #include "gameplay/Replay.h"
+#include "gameplay/TutorialMessage.h"
 #include "gameplay/Undo.h"
 #include "gfx/Color.h"
 #include "gfx/Particle.h"
@@ -33,43 +34,6 @@ constexpr int kUndoKey = 85;   // U
 constexpr const char* kMenuButton = "menuplaybuttonsettings";
 constexpr const char* kHintButton = "hintplaybuttonsettings";
 constexpr int kLastLevelIndex = 56;
-
-// A tutorial hint: shown in `state` once the condition holds.
-struct TutorialHint {
-  int state;
-  enum { Moves, Glimmers, YellowKey } condition;
-  int value;
-  const char* picture;
-  const char* text;
-  bool black;
-  int stateWhenShown;
-  int stateAfter;
-};
-
-// Hint 1 .. hint 11 in the order they are checked.
-const TutorialHint kHints[11] = {
-    {6, TutorialHint::Moves, 3, "tut1.png", "hintmessage1", true, 0, 7},
-    {7, TutorialHint::Glimmers, 1, "tut2.png", "hintmessage2", true, 0, 15},
-    {8, TutorialHint::Glimmers, 3, "tut3.png", "hintmessage3", false, 0, 0},
-    {9, TutorialHint::Moves, 2, "tut4.png", "hintmessage4", false, 0, 16},
-    {10, TutorialHint::Moves, 2, "tut5.png", "hintmessage5", false, 0, 11},
-    {11, TutorialHint::Moves, 8, "tut6.png", "hintmessage6", false, 0, 0},
-    {12, TutorialHint::Moves, 4, "tut7.png", "hintmessage7", false, 0, 0},
-    {13, TutorialHint::Moves, 12, "tut8.png", "hintmessage8", false, 0, 0},
-    {14, TutorialHint::YellowKey, 0, "tut9.png", "hintmessage9", false, 13, 0},
-    {15, TutorialHint::Glimmers, 2, "tut2.png", "hintmessage10", false, 0, 8},
-    {16, TutorialHint::Moves, 6, "tut11.png", "hintmessage11", false, 0, 8},
-};
-
-bool HintDue(const TutorialHint& h) {
-  if (iGameState != h.state) return false;
-  switch (h.condition) {
-    case TutorialHint::Moves: return iMoves == h.value;
-    case TutorialHint::Glimmers: return iGlimmersFound == h.value;
-    case TutorialHint::YellowKey: return bYellowKeyCollected;
-  }
-  return false;
-}
 
 void DirectionalCursor(bool on) {
   if (TGlimmer* g = Glimmer()) g->DisableDirectionalMouseState = on ? 0 : 1;
@@ -115,11 +79,6 @@ TPlayingGame& PlayScreen() {
 TMiniMap& MiniMapScreen() {
   static TMiniMap screen;
   return screen;
-}
-
-int TutorialStartState(int levelIndex) {
-  static constexpr int kStates[6] = {5, 9, 10, 12, 14, 13};
-  return (levelIndex >= 0 && levelIndex < 6) ? kStates[levelIndex] : 0;
 }
 
 bool SelectLevel(int index) {
@@ -273,24 +232,19 @@ void TPlayingGame::LevelCompleteClosed() {
 }
 
 void TPlayingGame::RunMessages(bool& skipRest) {
-  for (std::size_t i = 0; i < 11; ++i) {
-    const TutorialHint& h = kHints[i];
-    if (!msgHint[i] && HintDue(h)) {
-      ShowHint(msgHint[i], h.picture, h.text, h.black);
-      iGameState = h.stateWhenShown;
+  // Hint 1 to hint 11, then the newbie message, in the table's order.
+  const auto& table = TutorialMessages();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const TutorialMessage& m = table[i];
+    std::shared_ptr<TDialogOKHint>& dialog = i < msgHint.size() ? msgHint[i] : msgNewbieHints;
+    if (!dialog && TutorialMessageDue(m, iGameState, iMoves, iGlimmersFound, bYellowKeyCollected)) {
+      ShowHint(dialog, m.picture, m.text, m.black);
+      iGameState = m.stateWhenShown;
     }
-    if (Closed(msgHint[i])) {
-      iGameState = h.stateAfter;
+    if (Closed(dialog)) {
+      iGameState = m.stateAfter;
       SetInputPause(300);
     }
-  }
-  if (!msgNewbieHints && iGameState == 5) {
-    ShowHint(msgNewbieHints, "hint1.png", "newbiemessage", true);
-    iGameState = 0;
-  }
-  if (Closed(msgNewbieHints)) {
-    iGameState = 6;
-    SetInputPause(300);
   }
   if (!msgBestScore && iGameState == kStateBestScore) {
     ShowMessage(msgBestScore, "|" + Localize("bestscoreachieved"), true);

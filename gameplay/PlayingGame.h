@@ -91,6 +91,3 @@ struct LevelRecordHooks {
   std::function<int()> chosenCharacter;   // 0..5, the character to walk with
 };
 LevelRecordHooks& LevelRecords();
-
-// Tutorial states the play screen starts a level in (levels 1 to 6), 0 for others.
-int TutorialStartState(int levelIndex);

@@ -324,6 +324,11 @@ bool Ended() {
   return s.recorded || platform::Millis() > s.finishedMs + static_cast<uint64_t>(kRecordWaitMs);
 }
 
+int ActionsLeft() {
+  const State& s = S();
+  return s.nextMove < s.moves.size() ? static_cast<int>(s.moves.size() - s.nextMove) : 0;
+}
+
 void Reset() {
   State& s = S();
   s.events.clear();

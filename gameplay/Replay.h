@@ -42,6 +42,9 @@ int ExitCode();
 // the level's records are written. Until then a finished replay closes the
 // level-complete and best-score messages with Enter.
 bool Ended();
+// The actions of `moves` lines the player has not yet taken (the one whose
+// key is held, or an undo not yet read, included).
+int ActionsLeft();
 // Forgets any replay or recording (tests).
 void Reset();
 }  // namespace replay

@@ -11,7 +11,7 @@
 #include "players/SelectProfile.h"
 #include "readers/Glimmer.h"
 #include "readers/TextCase.h"
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 
 namespace {
 constexpr int kEscape = 27;

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 
 namespace {
 

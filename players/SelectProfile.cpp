@@ -2,7 +2,7 @@
 
 #include "players/GlimmerProfile.h"
 #include "readers/Glimmer.h"
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 
 bool SelectProfile(const std::string& name) {
   TGlimmer* game = Glimmer();

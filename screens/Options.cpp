@@ -22,6 +22,10 @@ std::shared_ptr<TGlimmerSlider> VolumeSlider(const std::string& key, int value) 
   return slider;
 }
 
+// What the check box shows: the display as it is (a window forced for this
+// run shows as a window, whatever the saved setting).
+int ShowsFullScreen() { return Game->FullScreen == 1 && Game->ForceWindowedMode == 0 ? 1 : 0; }
+
 void FadeTo(TScreen* next) {
   if (Game->GameFade.Init(DefaultFadeLength, 1, TGameFade::NoChannel, 1, 0)) Game->DestinationTScreen = next;
 }
@@ -36,7 +40,7 @@ void TOptions::Load() {
   imgTitle = LoadLocalizedPicture("Options.png");
   MusicSlider = VolumeSlider("musicslidersettings", game.MusicVolume);
   SoundSlider = VolumeSlider("soundslidersettings", game.SoundVolume);
-  LoadToggle(game.FullScreen, kFullScreenButton);
+  LoadToggle(ShowsFullScreen(), kFullScreenButton);
   if (auto box = NewMenu->FindButton(kFullScreenButton)) box->SetPosition(kFullScreenBoxX, kFullScreenBoxY);
   NewMenu->AddNewLocalized(ManifestValue(kCreditsButton, -1), GameFont(40));
   NewMenu->AddNewLocalized(ManifestValue(kOKButton, -1), GameFont(40));
@@ -80,7 +84,7 @@ void TOptions::Logic() {
   game.SoundSetVolume(SoundSlider->Value, 0);
   if (NewMenu->Clicked(kFullScreenButton)) {
     game.ToggleFullScreen();
-    ReloadToggleButton(NewMenu->FindButton(kFullScreenButton), game.FullScreen, kFullScreenButton);
+    ReloadToggleButton(NewMenu->FindButton(kFullScreenButton), ShowsFullScreen(), kFullScreenButton);
   }
   if (NewMenu->Clicked(kCreditsButton)) {
     TScreen* credits = game.ScreenOrTitle(game.CreditsTScreen);

@@ -17,7 +17,7 @@
 #include "readers/Manifest.h"
 #include "screens/TitleState.h"
 #include "ui/GameDialogs.h"
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 
 namespace {
 
@@ -141,6 +141,8 @@ int TTitleScreen::SetupWelcome() {
 }
 
 void TTitleScreen::ShowPlayerManager() {
+  // The main menu rests under the manager: no button stays lit.
+  if (NewMenu) NewMenu->ClearMouseOver();
   PlayerManager = OpenPlayerManager();
   PlayerManager->PlayerCreatedFunc = [] { bShowingNamePrompt = 0; };
   Game->FixedRateLogic.Init();
@@ -164,6 +166,8 @@ void TTitleScreen::Start() {
       EnterName->Caption->Color = TColor::Create(100, 100, 100, 1.0f);
     }
   }
+  // A player manager opened behind the loading screen keeps Escape for itself.
+  if (PlayerManager && PlayerManager->Active) Game->IgnoreEscapeKey = 1;
   Game->GameFade.Init(DefaultFadeLength, 0, TGameFade::NoChannel, 1, 0);
   Game->FixedRateLogic.Init();
 }

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "GameplayFixture.h"
+#include "gameplay/GlimmerActor.h"
 #include "gameplay/MoveableObject.h"
 #include "gameplay/NPC.h"
 #include "gameplay/Undo.h"
+#include "platform/Clock.h"
 
 using namespace testsupport;
 using Tile2 = std::pair<int, int>;
@@ -182,4 +184,42 @@ TEST_F(Undo, LoseGlimmerUndoesTheLastMoveAndReturnsTheNewestGlimmer) {
   LoseGlimmer();
   EXPECT_EQ(iLostGlimmerMessage, -1);
   EXPECT_EQ(iGlimmersFound, 1);
+}
+
+// A glimmer's sparkle plays for ten of its 110 ms frames. When it ends on a
+// cell that holds a glimmer again it takes that glimmer; a rock pushed into
+// the emptied cell meanwhile stays a rock and counts for nothing.
+TEST_F(Undo, ASparkleTakesBackOnlyItsGlimmer) {
+  auto endSparkles = [this] {
+    for (int i = 0; i < 11; ++i) {
+      platform::SleepMs(111);
+      UpdateActors();
+    }
+    EXPECT_TRUE(ActorsOf<class Glimmer>().empty());
+  };
+  {
+    SCOPED_TRACE("undo");
+    Level({"#####", "#.g@#", "#####"});
+    WaitForPlayer();
+    Step(kWest);
+    UndoLastMove();
+    ASSERT_EQ(Tile(2, 1, OBJECT), 201);
+    ASSERT_EQ(iGlimmersFound, 0);
+    endSparkles();
+    EXPECT_EQ(Tile(2, 1, OBJECT), 0);
+    EXPECT_EQ(iGlimmersFound, 1);
+  }
+  {
+    SCOPED_TRACE("rock");
+    game->PlayerSpeed = 4;
+    Level({"#####", "#.Rg#", "#..@#", "#####"});
+    WaitForPlayer();
+    Steps({kNorth, kWest, kWest, kNorth, kEast});   // take the glimmer, walk round, push the rock into its cell
+    ASSERT_EQ(PlayerTile(), Tile2(2, 1));
+    ASSERT_EQ(Tile(3, 1, OBJECT), 242);
+    ASSERT_FALSE(ActorsOf<class Glimmer>().empty()) << "the push must end while the sparkle plays";
+    endSparkles();
+    EXPECT_EQ(Tile(3, 1, OBJECT), 242);
+    EXPECT_EQ(iGlimmersFound, 1);
+  }
 }

@@ -119,6 +119,8 @@ TEST_F(PlayTest, TheFirstLevelRunsItsChainOfTutorialMessagesToTheEnd) {
 
 TEST_F(PlayTest, FinishingRecordsTheLevelAndABestScoreMessageFollowsANewBest) {
   Levels(List(kOpenLevel, kGateLevel));
+  Begin(6);
+  // The start-up connected the records to the players; watch them instead.
   int unlocked = -1;
   std::string inserted;
   LevelRecords().unlockLevel = [&](int level) { unlocked = level; };
@@ -127,7 +129,6 @@ TEST_F(PlayTest, FinishingRecordsTheLevelAndABestScoreMessageFollowsANewBest) {
     inserted = name + " " + std::to_string(moves) + " " + std::to_string(number);
     return true;
   };
-  Begin(6);
   TPlayingGame& play = PlayScreen();
   Steps({kWest, kNorth});   // take the glimmer
   ASSERT_EQ(iGlimmersFound, 1);

@@ -67,6 +67,18 @@ TEST_F(ReplayRun, ASolutionFinishesTheLevelAndReportsItsMoves) {
   EXPECT_NE(run.output.find("level 7 finished in 3 moves"), std::string::npos) << run.output;
 }
 
+TEST_F(ReplayRun, AFinishedReplayEndsOnceThePlayersRecordsAreWritten) {
+  // The timed solution has no input for the messages that follow the gate:
+  // the replay closes them itself, and the player named in the settings has
+  // the level finished on disk when the program ends.
+  dir.Write("shared/Fernhollow Vavaz/Glimmer/glimmer.ini", "PROFILE NAME=Mira\r\n");
+  dir.Write("solution.txt", kSolution);
+  const ProgramRun run = Glimmer(Common() + "--replay " + dir.File("solution.txt"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string profile = dir.Read("shared/Fernhollow Vavaz/Glimmer/profiles/Mira.dat");
+  EXPECT_EQ(profile, "0\r\n1,0,0,0,0,0,1\r\n");
+}
+
 TEST_F(ReplayRun, AnUnfinishedOrBrokenReplayFails) {
   const struct {
     const char* text;

@@ -44,12 +44,14 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 
 const Box kScreen{0, 0, 800, 600};
 
-// The face of a localised button, and the box its label may use: the face
-// less half of each rounded end.
+// The face of a localised button, and the box its label may use: the middle
+// piece and 16 pixels into each rounded end, where the end is still tall
+// enough for a line of text.
+constexpr int kIntoEnd = 16;
 Box Face(const TLocalizedButton& b) { return {b.Px, b.Py, b.HighlightWidth(), b.HitHeight()}; }
 Box LabelRoom(const TLocalizedButton& b) {
-  const int cap = b.Image_Left_Highlight ? b.Image_Left_Highlight->w / 2 : 0;
-  return {b.Px + cap, b.Py, b.HighlightWidth() - 2 * cap, b.HitHeight()};
+  const int end = b.Image_Left_Highlight ? b.Image_Left_Highlight->w : 0;
+  return {b.Px + end - kIntoEnd, b.Py, b.Image_Middle_Highlight->w + 2 * kIntoEnd, b.HitHeight()};
 }
 // Where the label is drawn (as TLocalizedButton::Draw places it).
 Box Label(const TLocalizedButton& b) {
@@ -107,6 +109,7 @@ TEST_F(EveryLanguage, TextsStayInsideTheirButtonsAndNothingOverlaps) {
   WriteProfile("Wendy", 0, FreshLevelStatus(57));
   StartGame([&] { game->ProfileName = "Wendy"; });
   ToTitle();
+  MoveTo(799, 599);   // the pointer out of the way: no button lit
   TTitleScreen& title = TitleScreen();
   std::vector<platform::TexturePtr> titles;
   std::vector<std::string> names;
@@ -123,6 +126,7 @@ TEST_F(EveryLanguage, TextsStayInsideTheirButtonsAndNothingOverlaps) {
     title.Load();
     title.Start();
     SettleFade();
+    Frames(2);
     const auto faces = CheckMenu(*title.NewMenu, "title");
     EXPECT_EQ(faces.size(), 6u);
     const std::string heading = Localize("mainmenu");
@@ -196,7 +200,7 @@ TEST_F(EveryLanguage, TextsStayInsideTheirButtonsAndNothingOverlaps) {
   platform::Clear();
   platform::SetFont(GameFont(16));
   for (size_t i = 0; i < titles.size(); ++i) {
-    const float x = static_cast<float>(i % 3) * 800.0f / 3.0f, y = static_cast<float>(i / 3) * 300.0f;
+    const float x = static_cast<float>(i % 3) * 800.0f / 3.0f, y = 60.0f + static_cast<float>(i / 3) * 240.0f;
     platform::SetScale(1.0f / 3.0f, 1.0f / 3.0f);
     platform::DrawImage(titles[i], x, y + 20);
     platform::SetScale(1, 1);
@@ -209,7 +213,7 @@ TEST_F(EveryLanguage, TextsStayInsideTheirButtonsAndNothingOverlaps) {
   // Tiles differ where the labels are (the main menu's column).
   auto column = [](int tile) {
     std::vector<uint32_t> pixels;
-    const int x0 = (tile % 3) * 800 / 3 + 90, y0 = (tile / 3) * 300 + 20 + 57;
+    const int x0 = (tile % 3) * 800 / 3 + 90, y0 = 60 + (tile / 3) * 240 + 20 + 57;
     for (int y = y0; y < y0 + 110; ++y)
       for (int x = x0; x < x0 + 85; ++x) pixels.push_back(platform::ReadPixel(x, y));
     return pixels;

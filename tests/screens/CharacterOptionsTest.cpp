@@ -56,7 +56,7 @@ TEST(CharacterPick, ZonesStartAt54AndStep122AsWideAsTheFrame) {
 }
 
 TEST_F(Screens, HoldingTheButtonPicksAndSlidingKeepsPicking) {
-  Enter(game->CharacterSelectTScreen, 0);
+  Enter(&CharacterSelectScreen(), 0);
   TCharacterSelect& select = CharacterSelectScreen();
   MoveTo(180, 210);
   EXPECT_EQ(iChosenCharacter, 0) << "pointing alone picks nothing";
@@ -83,7 +83,7 @@ TEST_F(Screens, HoldingTheButtonPicksAndSlidingKeepsPicking) {
 }
 
 TEST_F(Screens, TheFrameIsDrawnAroundTheChosenCharacter) {
-  Enter(game->CharacterSelectTScreen, 3);
+  Enter(&CharacterSelectScreen(), 3);
   TCharacterSelect& select = CharacterSelectScreen();
   iChosenCharacter = 3;
   Frame();
@@ -108,7 +108,7 @@ TEST_F(Screens, TheFrameIsDrawnAroundTheChosenCharacter) {
 }
 
 TEST_F(Screens, OKSavesTheChoiceInTheProfileAndTheSettings) {
-  Enter(game->CharacterSelectTScreen, 0);
+  Enter(&CharacterSelectScreen(), 0);
   Click(540, 300);   // 54 + 122 x 4 = 542: not yet the fifth
   Click(560, 300);
   EXPECT_EQ(iChosenCharacter, 4);
@@ -123,7 +123,7 @@ TEST_F(Screens, OKSavesTheChoiceInTheProfileAndTheSettings) {
 }
 
 TEST_F(Screens, TheVolumeSlidersActWhileTheyMoveAndOKSavesThem) {
-  Enter(game->OptionsTScreen);
+  Enter(&OptionsScreen());
   TOptions& options = OptionsScreen();
   const int trackY = SettingInt(ManifestValue("musicslidersettings", 1));
   const int left = static_cast<int>(options.MusicSlider->x);
@@ -147,7 +147,7 @@ TEST_F(Screens, TheVolumeSlidersActWhileTheyMoveAndOKSavesThem) {
 }
 
 TEST_F(Screens, EscapeKeepsTheVolumesWithoutWritingTheSettings) {
-  Enter(game->OptionsTScreen);
+  Enter(&OptionsScreen());
   TOptions& options = OptionsScreen();
   std::remove(game->SettingsFilePath().c_str());
   Click(static_cast<int>(options.MusicSlider->x) + options.MusicSlider->w / 2,
@@ -162,7 +162,7 @@ TEST_F(Screens, EscapeKeepsTheVolumesWithoutWritingTheSettings) {
 TEST_F(Screens, CreditsComeBackToTheOptions) {
   TScreen credits;
   credits.name = "credits";
-  Enter(game->OptionsTScreen);
+  Enter(&OptionsScreen());
   game->CreditsTScreen = &credits;
   std::remove(game->SettingsFilePath().c_str());
   ClickButton(*OptionsScreen().NewMenu, "option_credits_button");
@@ -173,33 +173,35 @@ TEST_F(Screens, CreditsComeBackToTheOptions) {
 }
 
 TEST_F(Screens, TheCheckBoxShowsTheModeAndSwitchesIt) {
-  Enter(game->OptionsTScreen);
-  // In a window, with full screen allowed: the options shown again.
-  game->ForceWindowedMode = 0;
-  game->FullScreen = 0;
+  Enter(&OptionsScreen());
   TOptions& options = OptionsScreen();
-  options.Kill();
-  options.Load();
-  auto box = options.NewMenu->FindButton("fullscreen");
-  ASSERT_TRUE(box);
   const std::string windowed = ImageNameFromPath(ManifestValue("fullscreencheckboxsettings", 2));
   const std::string full = ImageNameFromPath(ManifestValue("fullscreencheckboxsettings", 3));
   ASSERT_NE(windowed, full);
-  EXPECT_EQ(box->image->name, windowed);
-  const float x = box->x, y = box->y;
-  ClickButton(*options.NewMenu, "fullscreen");
-  EXPECT_EQ(game->FullScreen, 1);
-  EXPECT_EQ(box->image->name, full);
-  EXPECT_EQ(box->x, x);
-  EXPECT_EQ(box->y, y);
+  auto box = [&] { return options.NewMenu->FindButton("fullscreen"); };
+  // The headless display is a window whatever the settings say: the box shows a window.
+  ASSERT_EQ(game->FullScreen, 1);
+  ASSERT_TRUE(box());
+  EXPECT_EQ(box()->image->name, windowed);
+  // A full-screen display shows the other picture; a click makes a window.
+  game->ForceWindowedMode = 0;
+  options.Kill();
+  options.Load();
+  EXPECT_EQ(box()->image->name, full);
+  const float x = box()->x, y = box()->y;
   ClickButton(*options.NewMenu, "fullscreen");
   EXPECT_EQ(game->FullScreen, 0);
-  EXPECT_EQ(box->image->name, windowed);
+  EXPECT_EQ(box()->image->name, windowed);
+  EXPECT_EQ(box()->x, x);
+  EXPECT_EQ(box()->y, y);
+  ClickButton(*options.NewMenu, "fullscreen");
+  EXPECT_EQ(game->FullScreen, 1);
+  EXPECT_EQ(box()->image->name, full);
 }
 
 TEST_F(Screens, TheCheckBoxSitsAt253AndIsCentredByItsHeight) {
   // The packaged box (64 high): 125 + (475 - 64) / 2.
-  Enter(game->OptionsTScreen);
+  Enter(&OptionsScreen());
   auto box = OptionsScreen().NewMenu->FindButton("fullscreen");
   ASSERT_TRUE(box);
   EXPECT_EQ(box->h, 64);
@@ -219,7 +221,7 @@ TEST_F(Screens, AFortyPixelCheckBoxIsDrawnAt253By342) {
     ReplaceContentFile("data/menus/" + ManifestValue("fullscreencheckboxsettings", i) + ".png",
                        ReadFile(menus + "box.png"));
   }
-  Enter(game->OptionsTScreen);
+  Enter(&OptionsScreen());
   auto box = OptionsScreen().NewMenu->FindButton("fullscreen");
   ASSERT_TRUE(box);
   EXPECT_EQ(box->h, 40);

@@ -94,8 +94,10 @@ void FrontTest::TearDown() {
 std::string FrontTest::Shared() const { return game->SubPath; }
 
 std::string FrontTest::Profiles() const {
-  platform::CreateFolders(game->ProfilePath);
-  return game->ProfilePath;
+  // The game names its profile folder only in Init; a test writes players before that.
+  const std::string folder = game->SubPath + "profiles/";
+  platform::CreateFolders(folder);
+  return folder;
 }
 
 void FrontTest::WriteProfile(const std::string& name, int character, const std::string& levelStatus) {

@@ -126,6 +126,7 @@ TEST_F(Title, ChangePlayerOpensTheManagerOverAFrozenMenu) {
   EXPECT_EQ(iChosenCharacter, 1);
   ClickButton(*title.NewMenu, kChangePlayerButton);
   ASSERT_TRUE(title.PlayerManager);
+  for (const auto& button : title.NewMenu->Items) EXPECT_FALSE(button->MouseOver) << button->name << " stays lit";
   ClickButton(*title.NewMenu, kHelpButton);
   Frames(3);
   EXPECT_FALSE(game->GameFade.Active);
@@ -136,6 +137,7 @@ struct StartCase {
   const char* levelStatus;
   bool newGame;
 };
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.levelStatus; }
 
 class TitleStart : public FrontTest, public ::testing::WithParamInterface<StartCase> {};
 
@@ -164,26 +166,37 @@ TEST_P(TitleStart, ANewGameBeginsWithTheIntroAndAContinuedOneWithTheJournal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelStates, TitleStart,
-                         ::testing::Values(StartCase{"1,0,0,0", true}, StartCase{"1,1,0,0", false}));
+                         ::testing::Values(StartCase{"1,0,0,0", true}, StartCase{"1,1,0,0", false}),
+                         [](const ::testing::TestParamInfo<StartCase>& c) {
+                           return c.param.newGame ? "NewGame" : "Continuing";
+                         });
 
-TEST_F(Title, WithoutThoseScreensEveryButtonStillLeadsSomewhere) {
+TEST_F(Title, EveryButtonLeadsSomewhereAndBackToTheTitle) {
   WriteProfile("Eve", 0, FreshLevelStatus(57));
   StartGame([&] { game->ProfileName = "Eve"; });
   ToTitle();
-  // Options is a screen of its own; the others come back to the title.
-  ClickButton(*TitleScreen().NewMenu, kOptionsButton);
-  ASSERT_TRUE(RunUntil([&] { return game->CurrentTScreen == game->OptionsTScreen; }));
-  EXPECT_EQ(game->OptionsTScreen->Destination, game->TitleTScreen);
-  Key(kEscape);
-  ASSERT_TRUE(RunUntil([&] { return game->CurrentTScreen == game->TitleTScreen; }));
-  SettleFade();
-  for (const char* button : {kStartButton, kHelpButton, kHighScoreButton}) {
+  // Screens of their own, which come back with Escape.
+  for (const auto& [button, screen] : {std::pair{kOptionsButton, game->OptionsTScreen},
+                                       std::pair{kHighScoreButton, game->HighScoresTScreen}}) {
     ClickButton(*TitleScreen().NewMenu, button);
-    EXPECT_TRUE(game->GameFade.Active || game->LastTScreen == game->TitleTScreen) << button;
+    ASSERT_TRUE(RunUntil([&] { return game->CurrentTScreen == screen; })) << button;
+    EXPECT_EQ(screen->Destination, game->TitleTScreen) << button;
+    SettleFade();
+    Key(kEscape);
+    ASSERT_TRUE(RunUntil([&] { return game->CurrentTScreen == game->TitleTScreen; })) << button;
+    SettleFade();
+  }
+  // Screens the game does not have here (intro, help) are the title itself.
+  ASSERT_FALSE(game->IntroTScreen);
+  ASSERT_FALSE(game->HelpTScreen);
+  for (const char* button : {kStartButton, kHelpButton}) {
+    ClickButton(*TitleScreen().NewMenu, button);
+    EXPECT_TRUE(game->GameFade.Active) << button;
     SettleFade();
     SettleFade();
     EXPECT_EQ(game->CurrentTScreen, game->TitleTScreen) << button;
     ASSERT_TRUE(TitleScreen().NewMenu) << button << " left the title without its menu";
+    EXPECT_EQ(TitleScreen().sWelcome, "Eve");
   }
 }
 

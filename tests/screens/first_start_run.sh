@@ -39,6 +39,7 @@ profile="$shared/profiles/Zed.dat"
 expected=$(printf '2\r\n1%s\r\n' "$(printf ',0%.0s' $(seq 56))")
 [[ "$(cat "$profile")" == "$expected" ]] || { echo "profile:"; od -c "$profile" | head; exit 1; }
 settings="$shared/glimmer.ini"
-grep -qx $'PROFILE NAME=Zed\r\?' "$settings" || { echo "no PROFILE NAME=Zed:"; cat "$settings"; exit 1; }
-grep -qx $'MUSIC VOLUME=25\r\?' "$settings" || { echo "music volume not saved:"; cat "$settings"; exit 1; }
+lines=$(tr -d '\r' <"$settings")
+grep -qx 'PROFILE NAME=Zed' <<<"$lines" || { echo "no PROFILE NAME=Zed:"; cat "$settings"; exit 1; }
+grep -qx 'MUSIC VOLUME=25' <<<"$lines" || { echo "music volume not saved:"; cat "$settings"; exit 1; }
 echo ok

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "gameplay/TutorialMessage.h"
+
 namespace levels {
 
 namespace fs = std::filesystem;
@@ -84,34 +86,12 @@ std::string LevelListText(const std::vector<Level>& levels) {
   return s;
 }
 
-std::vector<std::string> TutorialMessages(int levelNumber, const std::vector<World::Moment>& timeline) {
-  static const int startState[6] = {5, 9, 10, 12, 14, 13};
-  int state = levelNumber >= 1 && levelNumber <= 6 ? startState[levelNumber - 1] : 0;
-  std::vector<std::string> shown;
-  for (const World::Moment& m : timeline) {
-    // Each shown message changes the state when it is closed; the game stands still meanwhile.
-    for (bool again = true; again;) {
-      again = true;
-      auto show = [&](const char* name, int next) {
-        shown.push_back(name);
-        state = next;
-      };
-      if (state == 6 && m.moves == 3) show("hint1", 7);
-      else if (state == 7 && m.glimmers == 1) show("hint2", 15);
-      else if (state == 8 && m.glimmers == 3) show("hint3", 0);
-      else if (state == 9 && m.moves == 2) show("hint4", 16);
-      else if (state == 10 && m.moves == 2) show("hint5", 11);
-      else if (state == 11 && m.moves == 8) show("hint6", 0);
-      else if (state == 12 && m.moves == 4) show("hint7", 0);
-      else if (state == 13 && m.moves == 12) show("hint8", 0);
-      else if (state == 14 && m.yellowKey) show("hint9", 13);
-      else if (state == 15 && m.glimmers == 2) show("hint10", 8);
-      else if (state == 16 && m.moves == 6) show("hint11", 8);
-      else if (state == 5) show("newbie", 6);
-      else again = false;
-    }
-  }
-  return shown;
+SimOptions OptionsFor(int levelNumber, int speed, int startDelay) {
+  SimOptions o;
+  o.speed = speed;
+  o.startDelay = startDelay;
+  o.tutorialState = TutorialStartState(levelNumber - 1);
+  return o;
 }
 
 std::vector<std::string> ExpectedTutorial(int levelNumber) {
@@ -134,8 +114,9 @@ std::string Judge(const Level& level, const MapData& map, SimOptions options, in
   World w(map, level.season, options);
   const Outcome o = w.PlayAll(level.solution);
   moves = w.moves();
-  if (tutorial) *tutorial = TutorialMessages(level.number, w.timeline());
+  if (tutorial) *tutorial = w.tutorial();
   if (o != Outcome::kComplete) return OutcomeName(o);
+  if (w.catches() > 0) return "a creature touches the player on the way";
   return "";
 }
 
@@ -169,7 +150,7 @@ LevelReport CheckOne(const Paths& paths, const Level& level, std::vector<Diagnos
     r.result = "planned (placeholder map)";
     return r;
   }
-  std::string why = Judge(level, map, {}, r.moves, &r.tutorial);
+  std::string why = Judge(level, map, OptionsFor(level.number), r.moves, &r.tutorial);
   if (why.empty() && r.moves > r.best) why = "more moves than the default best";
   if (why.empty() && r.moves * 2 < r.best) why = "fewer than half the default best";
   if (why.empty() && !ExpectedTutorial(level.number).empty()) {
@@ -189,7 +170,7 @@ LevelReport CheckOne(const Paths& paths, const Level& level, std::vector<Diagnos
     for (int delay = 0; why.empty() && delay <= 12; delay += 2) {
       if (speed == 1 && delay == 0) continue;
       int m = 0;
-      std::string w = Judge(level, map, {speed, delay, 15, true}, m, nullptr);
+      std::string w = Judge(level, map, OptionsFor(level.number, speed, delay), m, nullptr);
       if (!w.empty())
         why = w + " at speed " + std::to_string(speed) + " after a pause of " + std::to_string(delay) + " ticks";
       else if (m != r.moves)

@@ -34,9 +34,9 @@ MapData CompiledMap(const Level& level);
 // The text of content/levelselect.ini for the levels, in order.
 std::string LevelListText(const std::vector<Level>& levels);
 
-// Which tutorial messages the play screen shows along a timeline, in order:
-// "newbie" and "hint1" to "hint11".
-std::vector<std::string> TutorialMessages(int levelNumber, const std::vector<World::Moment>& timeline);
+// The rules model's options for playing level `levelNumber` as the play
+// screen starts it (its tutorial chain), at `speed` after `startDelay` ticks.
+SimOptions OptionsFor(int levelNumber, int speed = 1, int startDelay = 0);
 // The messages that level 1 to 6 must show while its solution is played.
 std::vector<std::string> ExpectedTutorial(int levelNumber);
 

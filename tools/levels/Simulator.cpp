@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
+
+#include "gameplay/TutorialMessage.h"
 
 namespace levels {
 
@@ -11,7 +14,6 @@ const char* OutcomeName(Outcome o) {
     case Outcome::kPlaying: return "gate not reached";
     case Outcome::kComplete: return "complete";
     case Outcome::kCaught: return "caught by a creature";
-    case Outcome::kLockedGate: return "entered the gate with glimmers missing";
   }
   return "?";
 }
@@ -34,32 +36,69 @@ char MoveOfDirection(int direction) {
 namespace {
 constexpr int kDx[4] = {0, -1, 0, 1};
 constexpr int kDy[4] = {-1, 0, 1, 0};
-constexpr int kReverse[4] = {kSouth, kEast, kNorth, kWest};
+// The way back; no direction turns south, as in the game.
+int Reverse(int d) {
+  static constexpr int kBack[4] = {kSouth, kEast, kNorth, kWest};
+  return d >= 0 && d < 4 ? kBack[d] : kSouth;
+}
 // Creature turning rules by direction (North, West, South, East): first choice, else.
 constexpr int kRight[4][2] = {{kEast, kSouth}, {kNorth, kEast}, {kWest, kNorth}, {kSouth, kWest}};
 constexpr int kLeft[4][2] = {{kWest, kSouth}, {kSouth, kEast}, {kEast, kNorth}, {kNorth, kWest}};
-constexpr int kStartFrames = 10;  // frames of the player's start animation
+constexpr int kStartFrames = 10;    // frames of the player's start animation
+constexpr int kLogicPasses = 4;     // logic passes per frame (5 ms logic ticks in a 16 ms frame)
+constexpr int kSparkleDelayMs = 110;  // a sparkle's frame is due when more than this has passed
+constexpr int kSparkleFrames = 10;
+constexpr int kTouchRepeatMs = 1000;  // a creature hurts once a second at most
+// Game time a message is on screen under the replay driver (opening slide,
+// Enter, closing slide), and the pause after a tutorial message.
+constexpr int kMessageMs = 400;
+constexpr int kHintPauseMs = 300;
+
+// Game message states (gameplay/GameplayState.h).
+constexpr int kStatePlay = 0, kStateLevelComplete = 1, kStateFinalMessage = 2, kStateMissedGlimmer = 3,
+              kStateCaught = 4, kStateBestScore = 17;
+
+// Probe pixels of a player at (x, y) stepping `d`.
+struct Probes {
+  int nearX, nearY, farX, farY, nextX, nextY, rockX, rockY;
+};
+Probes ProbesFor(int d, int x, int y) {
+  switch (d) {
+    case kWest: return {x - 1, y, x - 49, y, x - 48, y, x - 48, y};
+    case kEast: return {x + 48, y, x + 96, y, x + 48, y, x + 49, y};
+    case kNorth: return {x, y - 1, x, y - 49, x, y - 48, x, y - 48};
+    default: return {x, y + 48, x, y + 96, x, y + 48, x, y + 48};
+  }
+}
 }  // namespace
 
 World::World(const MapData& map, Season season, SimOptions options)
     : options_(options), season_(season), width_(map.width), height_(map.height), cells_(map.cells) {
-  // The level set-up: glimmers, gate, transporters, then the actors row by row.
+  // What the map reader notes: glimmers, the gate's upper tile (sky, then
+  // fringe, the last one found) and its entrance.
+  for (int layer : {kSky, kFringe})
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        if (IsLockedGateTop(cells_[layer][static_cast<std::size_t>(y * width_ + x)])) gateTopX_ = x, gateTopY_ = y;
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
       const int v = cells_[kObject][static_cast<std::size_t>(y * width_ + x)];
       if (IsGlimmer(v)) ++glimmerTotal_;
-      if (IsLockedGateEntrance(v)) gateX_ = x, gateY_ = y;
-      for (int layer : {kSky, kFringe})
-        if (IsLockedGateTop(cells_[layer][static_cast<std::size_t>(y * width_ + x)])) gateTopX_ = x, gateTopY_ = y;
+      else if (IsLockedGateEntrance(v)) gateX_ = x, gateY_ = y;
     }
+  // The level set-up: the actors row by row; the first start makes the player.
+  bool playerMade = false;
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
       int& v = cells_[kObject][static_cast<std::size_t>(y * width_ + x)];
       if (v == tile::kStart) {
-        player_.x = x * kTile;
-        player_.y = y * kTile;
-        actors_.push_back({ActorKind::kPlayer, 0});
-        actors_.push_back({ActorKind::kStartAnimation, 0});
+        if (!playerMade) {
+          player_.x = x * kTile;
+          player_.y = y * kTile;
+          actors_.push_back({ActorKind::kPlayer, 0});
+          actors_.push_back({ActorKind::kStartAnimation, 0});
+          playerMade = true;
+        }
         v = 0;
       } else if (v == tile::kTransporterA) {
         hasA_ = true, ax_ = x, ay_ = y;
@@ -79,8 +118,10 @@ World::World(const MapData& map, Season season, SimOptions options)
         v = 0;
       }
     }
-  timeline_.push_back({0, 0, false});
+  state_ = options_.tutorialState;
+  clock_ = 100000;
   initial_ = std::make_shared<const std::array<std::vector<int>, kLayers>>(cells_);
+  Messages();
 }
 
 int World::Tile(int layer, int x, int y) const {
@@ -88,6 +129,7 @@ int World::Tile(int layer, int x, int y) const {
   return cells_[layer][static_cast<std::size_t>(y * width_ + x)];
 }
 
+// Negative pixels count as 0; cells outside the level read 0 and ignore writes.
 int World::Get(int px, int py, int layer) const {
   return Tile(layer, std::max(px, 0) / kTile, std::max(py, 0) / kTile);
 }
@@ -97,25 +139,40 @@ void World::Set(int px, int py, int layer, int value) {
   if (x < width_ && y < height_) cells_[layer][static_cast<std::size_t>(y * width_ + x)] = value;
 }
 
+bool World::Inside(int px, int py) const {
+  return px >= 0 && py >= 0 && px / kTile < width_ && py / kTile < height_;
+}
+
 void World::Note(const std::string& line) {
   if (trace_) traceLines_.push_back("tick " + std::to_string(tick_) + ": " + line);
 }
 
 bool World::Play(char move) {
   if (outcome_ != Outcome::kPlaying) return false;
-  if (move == 'Z') {
-    UndoLastMove();
-    Note("undo");
-    return true;
-  }
-  const int control = DirectionOfMove(move);
-  // Wait until the player may read the controls.
-  while (outcome_ == Outcome::kPlaying &&
-         (!player_.visible || player_.moving || tick_ < kStartFrames + options_.startDelay))
+  const bool undo = move == 'Z';
+  // The replay presses a key once the player stands still and may act; after
+  // a message the key is pressed again only once the actors have moved.
+  while (outcome_ == Outcome::kPlaying && (!player_.visible || player_.moving || state_ == kStateLevelComplete ||
+                                           tick_ < kStartFrames + options_.startDelay || (!undo && keyHeldOff_)))
     Tick(kNone);
   if (outcome_ != Outcome::kPlaying) return false;
-  Tick(control);
-  while (outcome_ == Outcome::kPlaying && player_.moving) Tick(control);
+  if (undo) {
+    // U is read in the logic pass after the one that pressed it: three fit
+    // in the rest of a frame, then each frame's first pass follows its tick.
+    if (pass_ >= kLogicPasses) {
+      Tick(kNone);
+      if (outcome_ != Outcome::kPlaying) return false;
+    } else {
+      ++pass_;
+    }
+    UndoLastMove();
+    Note("undo");
+    // The play screen looks at its messages again before the next tick.
+    Messages();
+    return true;
+  }
+  Tick(DirectionOfMove(move));
+  while (outcome_ == Outcome::kPlaying && player_.moving) Tick(kNone);
   return true;
 }
 
@@ -127,10 +184,15 @@ Outcome World::PlayAll(const std::string& moves) {
 
 void World::Tick(int control) {
   ++tick_;
-  for (std::size_t i = 0; i < actors_.size() && outcome_ == Outcome::kPlaying; ++i) {
+  clock_ += options_.tickMs;
+  pass_ = 1;
+  const bool heldOff = keyHeldOff_;
+  keyHeldOff_ = false;
+  // By index: actors added during the tick (sparkles) are visited in it too.
+  for (std::size_t i = 0; i < actors_.size(); ++i) {
     const ActorRef a = actors_[i];
     switch (a.kind) {
-      case ActorKind::kPlayer: PlayerTick(control); break;
+      case ActorKind::kPlayer: PlayerTick(heldOff ? kNone : control); break;
       case ActorKind::kStartAnimation:
         if (startFrames_ < kStartFrames && ++startFrames_ == kStartFrames) {
           player_.visible = true;
@@ -143,10 +205,70 @@ void World::Tick(int control) {
         if (n.alive) NpcTick(n);
         break;
       }
+      case ActorKind::kSparkle: {
+        Sparkle& s = sparkles_[static_cast<std::size_t>(a.index)];
+        if (s.alive) SparkleTick(s);
+        break;
+      }
     }
   }
-  const Moment now{moves_, glimmersFound_, keys_[0]};
-  if (!(timeline_.back() == now)) timeline_.push_back(now);
+  if (std::getenv("GLIMMER_DIFF_TRACE")) {
+    std::string line = "tick " + std::to_string(tick_) + " moves " + std::to_string(moves_) + " player " + std::to_string(player_.x) + "," + std::to_string(player_.y) + (player_.moving ? " moving" : "") + (player_.visible ? "" : " hidden");
+    for (const Npc& n : npcs_) if (n.alive) line += " npc " + std::to_string(n.x) + "," + std::to_string(n.y) + " d" + std::to_string(n.dir);
+    std::printf("%s\n", line.c_str());
+  }
+  // The play screen: a finished level is reported at once, then the messages.
+  if (state_ == kStateLevelComplete) {
+    outcome_ = Outcome::kComplete;
+    Note("through the gate");
+    return;
+  }
+  Messages();
+}
+
+void World::Freeze(int ms) {
+  // No actor moves while a message is open; the driver lets go of the keys.
+  clock_ += ms;
+  keyHeldOff_ = true;
+}
+
+void World::Messages() {
+  // The tutorial chain: every message due is opened in the table's order;
+  // the oldest open one is closed before the next tick.
+  const auto& table = TutorialMessages();
+  for (;;) {
+    bool opened = false;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const int index = static_cast<int>(i);
+      if (std::find(openTutorial_.begin(), openTutorial_.end(), index) != openTutorial_.end()) continue;
+      if (!TutorialMessageDue(table[i], state_, moves_, glimmersFound_, keys_[0])) continue;
+      openTutorial_.push_back(index);
+      tutorial_.push_back(table[i].name);
+      state_ = table[i].stateWhenShown;
+      Note(std::string("message ") + table[i].name);
+      opened = true;
+    }
+    if (opened) continue;
+    if (openTutorial_.empty()) break;
+    state_ = table[static_cast<std::size_t>(openTutorial_.front())].stateAfter;
+    openTutorial_.erase(openTutorial_.begin());
+    Freeze(kMessageMs + kHintPauseMs);
+  }
+  if (lostGlimmerMessage_ == 1) {
+    lostGlimmerMessage_ = -1;
+    Note("message: a creature took a glimmer");
+    Freeze(kMessageMs);
+  }
+  if (state_ == kStateMissedGlimmer) {
+    state_ = kStatePlay;
+    Note("message: a glimmer is missing");
+    Freeze(kMessageMs);
+    return;
+  }
+  if (state_ == kStateCaught && glimmersFound_ == 0) {
+    outcome_ = Outcome::kCaught;
+    Note("caught");
+  }
 }
 
 void World::PlayerTick(int control) {
@@ -154,104 +276,128 @@ void World::PlayerTick(int control) {
   if (!p.moving && p.visible) {
     if (control != kNone) {
       p.dir = control;
+      p.stepDir = control;
       p.moving = true;
     } else {
       p.dir = kNone;
     }
   }
-  if (p.dir != kNone) {
-    const int d = p.dir;
-    const int dx = kDx[d], dy = kDy[d];
-    // Probe points: "near" lies in the neighbouring tile, "far" in the one beyond.
-    const int nearX = d == kWest ? p.x - 1 : d == kEast ? p.x + 48 : p.x;
-    const int nearY = d == kNorth ? p.y - 1 : d == kSouth ? p.y + 48 : p.y;
-    const int farX = d == kWest ? p.x - 49 : d == kEast ? p.x + 96 : p.x;
-    const int farY = d == kNorth ? p.y - 49 : d == kSouth ? p.y + 96 : p.y;
-    const int nearObject = Get(nearX, nearY, kObject);
-    const bool horizontal = d == kWest || d == kEast;
-    auto onEnd = [&](int tx, int ty) {
-      return horizontal ? std::abs(p.x - kTile * tx) < 24 && p.y == kTile * ty
-                        : std::abs(p.y - kTile * ty) < 24 && p.x == kTile * tx;
-    };
-    if (IsGlimmer(nearObject)) {
-      // A: the glimmer ahead is taken from here; the player stays.
-      PushUndo();
-      taken_.push_front({nearObject, std::max(nearX, 0) / kTile, std::max(nearY, 0) / kTile});
-      p.glimmerCollected = true;
-      ++glimmersFound_;
-      glimmerMoments_.push_back(moves_);
-      Set(nearX, nearY, kObject, 0);
-      p.moving = false;
-      Note("glimmer " + std::to_string(glimmersFound_) + " of " + std::to_string(glimmerTotal_));
-      UnlockGate();
-    } else if (hasA_ && hasB_ && (onEnd(ax_, ay_) || onEnd(bx_, by_))) {
-      // B: a transporter end sends the player beside the other end.
-      const bool fromA = onEnd(ax_, ay_);
-      const int ox = fromA ? bx_ : ax_, oy = fromA ? by_ : ay_;
-      p.x = kTile * (ox + dx);
-      p.y = kTile * (oy + dy);
-      p.dir = kNone;
-      p.moving = false;
-      p.frameCount = 0;
-      Note(std::string("transported from end ") + (fromA ? "A" : "B"));
-    } else if (nearObject == tile::kRock) {
-      // C: a rock ahead moves when the tile beyond is free of objects and walls (fire is fine).
-      const int farFringe = Get(farX, farY, kFringe);
-      if (Get(farX, farY, kObject) == 0 && (farFringe == 0 || farFringe == tile::kFire)) {
-        p.pushingRock = true;
-        PushUndo();
-        const int clearX = d == kWest ? p.x - 48 : d == kEast ? p.x + 49 : p.x;
-        const int clearY = d == kNorth ? p.y - 48 : d == kSouth ? p.y + 48 : p.y;
-        Set(clearX, clearY, kObject, 0);
-        p.moving = true;
-        Walk(nearX, nearY, dx, dy);
-      } else {
-        p.moving = false;
-      }
-    } else {
-      Walk(nearX, nearY, dx, dy);
-    }
-  }
+  if (p.dir != kNone) Step();
   CollectObjectAt(p.x, p.y);
 }
 
-void World::Walk(int nearX, int nearY, int dx, int dy) {
+bool World::TryTransporter() {
   Player& p = player_;
-  const bool blocked = PlayerBlocked(nearX, nearY);
-  const bool wet = IsWater(Get(nearX, nearY, kBase));
-  const bool walkable = (!blocked && !wet) || p.pushingRock || (potions_[2] && wet) ||
-                        (!blocked && season_ == Season::kWinter);
+  if (!hasA_ || !hasB_) return false;
+  const bool horizontal = p.dir == kWest || p.dir == kEast;
+  auto onEnd = [&](int tx, int ty) {
+    return horizontal ? std::abs(p.x - kTile * tx) < 24 && p.y == kTile * ty
+                      : std::abs(p.y - kTile * ty) < 24 && p.x == kTile * tx;
+  };
+  int ox, oy;
+  if (onEnd(ax_, ay_)) ox = bx_, oy = by_;
+  else if (onEnd(bx_, by_)) ox = ax_, oy = ay_;
+  else return false;
+  // The landing tile is not tested for walls; it is kept inside the level.
+  const int lx = std::clamp(ox + kDx[p.dir], 0, std::max(width_ - 1, 0));
+  const int ly = std::clamp(oy + kDy[p.dir], 0, std::max(height_ - 1, 0));
+  Note("transported to (" + std::to_string(lx) + ", " + std::to_string(ly) + ")");
+  p.x = lx * kTile;
+  p.y = ly * kTile;
+  p.dir = kNone;
+  p.moving = false;
+  p.frameCount = 0;
+  return true;
+}
+
+void World::Step() {
+  Player& p = player_;
+  const int d = p.dir;
+  const Probes pr = ProbesFor(d, p.x, p.y);
+  const int nearObject = Get(pr.nearX, pr.nearY, kObject);
+
+  // A: the glimmer ahead is taken from here; the player stays.
+  if (IsGlimmer(nearObject)) {
+    PushUndo();
+    taken_.push_front({nearObject, std::max(pr.nearX, 0) / kTile, std::max(pr.nearY, 0) / kTile});
+    p.glimmerCollected = true;
+    ++glimmersFound_;
+    sparkles_.push_back({pr.nextX, pr.nextY, clock_, 0, true});
+    actors_.push_back({ActorKind::kSparkle, static_cast<int>(sparkles_.size()) - 1});
+    Set(pr.nearX, pr.nearY, kObject, 0);
+    p.moving = false;
+    Note("glimmer " + std::to_string(glimmersFound_) + " of " + std::to_string(glimmerTotal_));
+    UnlockGate();
+    return;
+  }
+
+  // B: a transporter end sends the player beside the other end.
+  if (TryTransporter()) return;
+
+  // C: a rock ahead moves when the tile beyond is inside the level and free
+  // of objects and walls (fire is fine). The push starts in this tick; the
+  // player walks from the next.
+  if (nearObject == tile::kRock && !p.pushingRock) {
+    const int farFringe = Get(pr.farX, pr.farY, kFringe);
+    if (!Inside(pr.farX, pr.farY) || Get(pr.farX, pr.farY, kObject) != 0 ||
+        (farFringe != 0 && farFringe != tile::kFire)) {
+      p.moving = false;
+      return;
+    }
+    p.pushingRock = true;
+    PushUndo();
+    Set(pr.rockX, pr.rockY, kObject, 0);
+    p.moving = true;
+    Note("push");
+    return;
+  }
+
+  // D: walk, if the next tile lets the player in. A step never leaves the level.
+  const bool blocked = PlayerBlocked(pr.nearX, pr.nearY);
+  const bool wet = IsWater(Get(pr.nearX, pr.nearY, kBase));
+  const bool walkable = (Inside(pr.nearX, pr.nearY) || p.frameCount > 0) &&
+                        ((!blocked && !wet) || p.pushingRock || (potions_[2] && wet) ||
+                         (!blocked && season_ == Season::kWinter));
   if (!walkable) {
     p.moving = false;
     p.frameCount = 0;
     p.dir = kNone;
     return;
   }
-  if (p.frameCount == 0 && !p.pushingRock && !p.glimmerCollected) PushUndo();
+  if (p.frameCount == 0 && !p.pushingRock && !p.glimmerCollected && !p.gateBounce) PushUndo();
   const int s = options_.speed;
-  p.x += dx * s;
-  p.y += dy * s;
+  p.x += kDx[d] * s;
+  p.y += kDy[d] * s;
   p.frameCount += s;
-  p.x = std::clamp(p.x, 0, (width_ - 1) * kTile);
-  p.y = std::clamp(p.y, 0, (height_ - 1) * kTile);
-  if (p.frameCount != kTile) return;
+  if (d == kWest && p.x < 0) p.x = 0;
+  if (d == kEast && p.x > (width_ - 1) * kTile) p.x = (width_ - 1) * kTile;
+  if (d == kNorth && p.y < 0) p.y = 0;
+  if (d == kSouth && p.y > (height_ - 1) * kTile) p.y = (height_ - 1) * kTile;
+  if (p.frameCount >= kTile) FinishStep(d);
+}
+
+void World::FinishStep(int d) {
+  Player& p = player_;
   p.glimmerCollected = false;
+  p.gateBounce = false;
   ++moves_;
-  const int d = p.dir;
   p.dir = kNone;
   p.moving = false;
+  // Steps are whole tiles; put the player exactly on the grid.
+  p.x = (p.x + kTile / 2) / kTile * kTile;
+  p.y = (p.y + kTile / 2) / kTile * kTile;
   if (p.pushingRock) {
     // The rock settles in the tile beyond the player's new position.
-    const int rx = p.x + kDx[d] * kTile, ry = p.y + kDy[d] * kTile;
-    if (IsWater(Get(rx, ry, kBase)) && season_ != Season::kWinter) {
-      Set(rx, ry, kBase, tile::kSunkRock);
+    const Probes pr = ProbesFor(d, p.x, p.y);
+    if (IsWater(Get(pr.nextX, pr.nextY, kBase)) && season_ != Season::kWinter) {
+      Set(pr.nextX, pr.nextY, kBase, tile::kSunkRock);
       Note("rock sinks");
-    } else if (Get(rx, ry, kFringe) == tile::kFire) {
-      Set(rx, ry, kFringe, 0);
-      Set(rx, ry, kObject, tile::kRock);
+    } else if (Get(pr.nextX, pr.nextY, kFringe) == tile::kFire) {
+      Set(pr.nextX, pr.nextY, kFringe, 0);
+      Set(pr.nextX, pr.nextY, kObject, tile::kRock);
       Note("rock puts out a fire");
     } else {
-      Set(rx, ry, kObject, tile::kRock);
+      Set(pr.nextX, pr.nextY, kObject, tile::kRock);
     }
     p.pushingRock = false;
   }
@@ -279,8 +425,6 @@ bool World::PlayerBlocked(int px, int py) {
   return v != 0;
 }
 
-bool World::NpcBlocked(int px, int py) const { return Get(px, py, kFringe) != 0; }
-
 void World::CollectObjectAt(int px, int py) {
   const int v = Get(px, py, kObject);
   switch (v) {
@@ -294,7 +438,6 @@ void World::CollectObjectAt(int px, int py) {
     case tile::kOrangeKey:
     case tile::kRedKey:
     case tile::kPurpleKey:
-      if (v == tile::kYellowKey && yellowKeyMoment_ < 0) yellowKeyMoment_ = moves_;
       keys_[static_cast<std::size_t>(KeyColour(v))] = true;
       ++numKeys_;
       Note(std::string(ColourName(KeyColour(v))) + " key");
@@ -302,17 +445,27 @@ void World::CollectObjectAt(int px, int py) {
     case tile::kGateOpenA:
     case tile::kGateLockedA:
     case tile::kGateOpenB:
-    case tile::kGateLockedB:
+    case tile::kGateLockedB: {
       if (glimmersFound_ == glimmerTotal_) {
-        outcome_ = Outcome::kComplete;
-        Note("through the gate");
-      } else {
-        // The game turns the player back and takes the step off the score until it is walked back.
-        outcome_ = Outcome::kLockedGate;
-        --moves_;
-        Note("the gate is still locked");
+        if (state_ != kStateBestScore && state_ != kStateFinalMessage) state_ = kStateLevelComplete;
+        return;
       }
+      // The gate turns the player back to the tile it came from: mid-step the
+      // step is turned round, at a step's end a whole step is walked back; the
+      // step into the gate is taken off the score and the way back counts.
+      state_ = kStateMissedGlimmer;
+      --moves_;
+      Player& p = player_;
+      const int back = Reverse(p.frameCount > 0 ? p.dir : p.stepDir);
+      p.frameCount = p.frameCount > 0 ? kTile - p.frameCount : 0;
+      p.dir = back;
+      p.stepDir = back;
+      p.moving = true;
+      p.gateBounce = true;
+      ++gateBounces_;
+      Note("the gate is still locked");
       return;
+    }
     default: break;
   }
   Set(px, py, kObject, 0);
@@ -324,12 +477,12 @@ void World::UnlockGate() {
     for (int layer : {kSky, kFringe}) {
       int& t = cells_[layer][static_cast<std::size_t>(gateTopY_ * width_ + gateTopX_)];
       if (t == tile::kGateTopLockedA) t = tile::kGateTopOpenA;
-      if (t == tile::kGateTopLockedB) t = tile::kGateTopOpenB;
+      else if (t == tile::kGateTopLockedB) t = tile::kGateTopOpenB;
     }
   if (gateX_ >= 0) {
     int& e = cells_[kObject][static_cast<std::size_t>(gateY_ * width_ + gateX_)];
     if (e == tile::kGateLockedA) e = tile::kGateOpenA;
-    if (e == tile::kGateLockedB) e = tile::kGateOpenB;
+    else if (e == tile::kGateLockedB) e = tile::kGateOpenB;
   }
   gateLocked_ = false;
   Note("the gate opens");
@@ -337,11 +490,13 @@ void World::UnlockGate() {
 
 void World::PushUndo() {
   if (!options_.keepUndo) return;
-  Snapshot s{numKeys_, glimmersFound_, keys_, potions_, cells_, -1};
+  Snapshot s{numKeys_, glimmersFound_, keys_, potions_, cells_, -1, 0};
   const int tx = player_.x / kTile, ty = player_.y / kTile;
-  if (tx < width_ && ty < height_) {
-    s.playerTile = ty * width_ + tx;
-    s.cells[kObject][static_cast<std::size_t>(s.playerTile)] = tile::kStart;
+  if (tx >= 0 && ty >= 0 && tx < width_ && ty < height_) {
+    s.playerCell = ty * width_ + tx;
+    int& marked = s.cells[kObject][static_cast<std::size_t>(s.playerCell)];
+    s.underPlayer = marked;
+    marked = tile::kStart;
   }
   undo_.push_front(std::move(s));
   if (undo_.size() > 10) undo_.pop_back();
@@ -356,21 +511,27 @@ void World::UndoLastMove() {
   keys_ = s.keys;
   potions_ = s.potions;
   cells_ = std::move(s.cells);
-  // The player goes back to the marked tile, searched column by column.
+  // The player goes back to the marked tile, searched column by column; the
+  // mark gives back what it covered.
   for (int x = 0; x < width_; ++x)
     for (int y = 0; y < height_; ++y) {
       int& v = cells_[kObject][static_cast<std::size_t>(y * width_ + x)];
       if (v == tile::kStart) {
         player_.x = x * kTile;
         player_.y = y * kTile;
-        v = 0;
+        v = s.underPlayer;
       }
     }
-  // An undo ends the step in progress.
+  EndStep();
+}
+
+void World::EndStep() {
+  // A step, push or push-back in progress ends where the player stands.
   player_.moving = false;
   player_.frameCount = 0;
   player_.dir = kNone;
   player_.glimmerCollected = false;
+  player_.gateBounce = false;
   player_.pushingRock = false;
 }
 
@@ -381,21 +542,35 @@ void World::LoseGlimmer() {
     const TakenGlimmer g = taken_.front();
     taken_.pop_front();
     cells_[kObject][static_cast<std::size_t>(g.y * width_ + g.x)] = g.value;
+    if (lostGlimmerMessage_ == 0) lostGlimmerMessage_ = 1;
   }
   undo_.clear();
   glimmersFound_ = n;
 }
 
+void World::SparkleTick(Sparkle& s) {
+  if (clock_ <= s.last + kSparkleDelayMs) return;
+  s.last = clock_;
+  if (++s.frame < kSparkleFrames) return;
+  // A glimmer put back while the sparkle played (an undo) is taken again.
+  const int v = Get(s.x, s.y, kObject);
+  if (IsGlimmer(v)) {
+    ++glimmersFound_;
+    Set(s.x, s.y, kObject, 0);
+    Note("the sparkle takes its glimmer again");
+  }
+  s.alive = false;
+}
+
 void World::Turn(Npc& n) const {
-  if (n.dir == kNone) return;
   if (n.type == 5 || n.type == 6) {
     const int* choice = n.type == 5 ? kRight[n.dir] : kLeft[n.dir];
     const int d = choice[0];
     const int px = d == kWest ? n.x - 2 : d == kEast ? n.x + 48 : n.x;
     const int py = d == kNorth ? n.y - 2 : d == kSouth ? n.y + 48 : n.y;
-    n.dir = NpcBlocked(px, py) || Get(px, py, kObject) == tile::kRock ? choice[1] : d;
+    n.dir = Get(px, py, kFringe) != 0 || Get(px, py, kObject) == tile::kRock ? choice[1] : d;
   } else {
-    n.dir = kReverse[n.dir];
+    n.dir = Reverse(n.dir);
   }
 }
 
@@ -404,7 +579,8 @@ void World::NpcTick(Npc& n) {
   const int d = n.dir;
   const int ox = d == kWest ? n.x - 2 : d == kEast ? n.x + 48 : n.x;
   const int oy = d == kNorth ? n.y - 2 : d == kSouth ? n.y + 48 : n.y;
-  if (NpcBlocked(ox, oy) || Get(ox, oy, kObject) == tile::kRock || IsWater(Get(ox, oy, kBase))) {
+  // Walls, doors and fire (creatures never open or pass them), rocks, water.
+  if (Get(ox, oy, kFringe) != 0 || Get(ox, oy, kObject) == tile::kRock || IsWater(Get(ox, oy, kBase))) {
     Turn(n);
     return;
   }
@@ -413,8 +589,8 @@ void World::NpcTick(Npc& n) {
   const int gx = std::abs(tx - player_.x) - 47, gy = std::abs(ty - player_.y) - 47;
   const bool horizontal = d == kWest || d == kEast;
   if (horizontal ? gy < 0 : gx < 0) closest_ = std::min(closest_, horizontal ? gx : gy);
-  if (std::abs(tx - player_.x) < 47 && std::abs(ty - player_.y) < 47 && n.lastCollision + 1000 < Now()) {
-    n.lastCollision = Now();
+  if (std::abs(tx - player_.x) < 47 && std::abs(ty - player_.y) < 47 && n.lastCollision + kTouchRepeatMs < clock_) {
+    n.lastCollision = clock_;
     if (potions_[0]) {
       n.dir = kNone;
       Note("a creature stops");
@@ -428,19 +604,20 @@ void World::NpcTick(Npc& n) {
       n.alive = false;
     } else {
       Note("caught");
+      state_ = kStateCaught;
     }
-    outcome_ = Outcome::kCaught;
     return;
   }
   const int s = options_.speed;
   n.x += kDx[d] * s;
   n.y += kDy[d] * s;
   const int maxX = width_ * kTile - kTile, maxY = height_ * kTile - kTile;
-  if (n.x < 0 || n.y < 0 || n.x > maxX || n.y > maxY) {
-    n.x = std::clamp(n.x, 0, maxX);
-    n.y = std::clamp(n.y, 0, maxY);
-    Turn(n);
-  }
+  bool clamped = false;
+  if (d == kWest && n.x < 0) n.x = 0, clamped = true;
+  if (d == kEast && n.x > maxX) n.x = maxX, clamped = true;
+  if (d == kNorth && n.y < 0) n.y = 0, clamped = true;
+  if (d == kSouth && n.y > maxY) n.y = maxY, clamped = true;
+  if (clamped) Turn(n);
 }
 
 std::vector<World::CreatureView> World::creatures() const {
@@ -463,6 +640,7 @@ std::string World::Key() const {
   for (std::size_t i = 0; i < 3; ++i) flags |= potions_[i] ? 32 << i : 0;
   put(flags);
   put(glimmersFound_);
+  put(numKeys_);
   for (const Npc& n : npcs_) {
     put(n.alive ? n.x : -1);
     put(n.alive ? n.y : -1);
@@ -497,6 +675,7 @@ void World::Restore(const std::string& key, int moves) {
   for (std::size_t i = 0; i < 4; ++i) keys_[i] = flags & (2 << i);
   for (std::size_t i = 0; i < 3; ++i) potions_[i] = flags & (32 << i);
   glimmersFound_ = get();
+  numKeys_ = get();
   for (Npc& n : npcs_) {
     const int x = get(), y = get(), d = get();
     n.alive = d != -1;
@@ -509,8 +688,12 @@ void World::Restore(const std::string& key, int moves) {
   }
   moves_ = moves;
   outcome_ = Outcome::kPlaying;
+  state_ = kStatePlay;
+  openTutorial_.clear();
+  keyHeldOff_ = false;
   undo_.clear();
   taken_.clear();
+  for (Sparkle& s : sparkles_) s.alive = false;
 }
 
 }  // namespace levels

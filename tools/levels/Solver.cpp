@@ -53,6 +53,8 @@ SolveResult Solve(const MapData& map, Season season, long maxStates, SimOptions 
       if (at != 0) w.Restore(*node.key, node.cost);
       w.Play(move);
       ++result.states;
+      // A creature's touch ends the branch: solutions keep clear of them.
+      if (w.catches() > 0) continue;
       if (w.outcome() == Outcome::kComplete) {
         if (goal < 0 || w.moves() < goalCost) {
           goal = at;

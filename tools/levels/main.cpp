@@ -98,10 +98,9 @@ void PlayThroughGame(const std::string& game, const std::string& content, const 
   else if (g.exitCode != 0 || g.moves < 0) verdict = "the game says: " + g.line;
   else if (g.moves > r.best) verdict = "the game's score is above the default best";
   else if (g.moves * 2 < r.best) verdict = "the game's score is below half the default best";
-  if (verdict.empty()) {
-    if (g.moves != model && r.ok) r.result += " (rules model: " + std::to_string(model) + ")";
-    return;
-  }
+  else if (model >= 0 && g.moves != model)
+    verdict = "the rules model counts " + std::to_string(model) + " moves, the game " + std::to_string(g.moves);
+  if (verdict.empty()) return;
   r.result = r.ok ? verdict : r.result + "; " + verdict;
   r.ok = false;
 }
@@ -163,12 +162,13 @@ int SolveLevel(const Level& level, long limit) {
     // Creatures make the search slow; try the level without them first.
     r = Solve(WithoutCreatures(map), level.season, limit);
     if (r.found) {
-      World w(map, level.season);
-      if (w.PlayAll(r.solution) == Outcome::kComplete && w.moves() == r.moves) {
+      World w(map, level.season, OptionsFor(level.number));
+      if (w.PlayAll(r.solution) == Outcome::kComplete && w.catches() == 0 && w.moves() == r.moves) {
         std::cout << "(found without the creatures; they do not catch the player on the way)\n";
       } else {
         std::cout << "without the creatures: " << r.moves << " moves: " << r.solution << "\n"
-                  << "with them that is: " << OutcomeName(w.outcome()) << "; searching with them\n";
+                  << "with them that is: " << OutcomeName(w.outcome())
+                  << (w.catches() > 0 ? ", touched by a creature" : "") << "; searching with them\n";
         r = Solve(map, level.season, limit);
       }
     }
@@ -224,7 +224,7 @@ std::string Walk(const World& w, int tx, int ty) {
 
 // Turns a design route ("RR[12,5]UL[3,3]...", where [x,y] walks there) into plain moves.
 int Expand(const Level& level, const std::string& route) {
-  World w(CompiledMap(level), level.season);
+  World w(CompiledMap(level), level.season, OptionsFor(level.number));
   std::string out;
   for (std::size_t i = 0; i < route.size(); ++i) {
     if (route[i] == '[') {
@@ -252,7 +252,7 @@ int Expand(const Level& level, const std::string& route) {
 }
 
 int Play(const Level& level, const std::string& moves) {
-  World w(CompiledMap(level), level.season);
+  World w(CompiledMap(level), level.season, OptionsFor(level.number));
   w.SetTrace(true);
   w.PlayAll(moves);
   for (const auto& line : w.trace()) std::cout << line << "\n";
@@ -260,7 +260,7 @@ int Play(const Level& level, const std::string& moves) {
             << w.glimmerTotal() << ", player at (" << w.playerTileX() << ", " << w.playerTileY() << ")\n";
   if (w.closestCall() < (1 << 19)) std::cout << "closest call: " << w.closestCall() << " pixels from a creature's touch\n";
   std::cout << "tutorial:";
-  for (const auto& t : TutorialMessages(level.number, w.timeline())) std::cout << " " << t;
+  for (const auto& t : w.tutorial()) std::cout << " " << t;
   std::cout << "\n";
   return w.outcome() == Outcome::kComplete ? 0 : 1;
 }

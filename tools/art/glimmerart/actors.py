@@ -75,43 +75,79 @@ def cheeks(ctx, cx, cy, d, col=(255, 130, 130)):
 
 # ------------------------------------------------------------------ characters
 
-def character(ctx, ch, d, phase, wave=None, hop=0.0):
-    """Draw a chibi character.  phase 0..1 is the walk cycle (two strides),
-    wave is the raised arm's angle or None."""
-    dx, dy = DV[d]
-    swing = math.sin(phase * 4 * math.pi)
-    bob = -abs(math.sin(phase * 4 * math.pi)) * 1.6 - hop
-    S.ground_shadow(ctx, 24, 44, 11 - hop * 0.4, 3.2, 0.32)
-    ctx.save()
-    ctx.translate(0, bob)
-    hx, hy = 24, 17
-    outfit, trim, pants, skin, hair = ch["outfit"], ch["trim"], ch["pants"], ch["skin"], ch["hair"]
+def _capsule(ctx, x0, y0, x1, y1, width, col, outline=INK):
+    """A limb: a round-ended bar with the soft outline."""
+    ctx.new_path()
+    ctx.move_to(x0, y0)
+    ctx.line_to(x1, y1)
+    ctx.set_source_rgba(*rgb(outline))
+    ctx.set_line_width(width + 2.4)
+    ctx.stroke_preserve()
+    ctx.set_source_rgba(*rgb(col))
+    ctx.set_line_width(width)
+    ctx.stroke()
 
-    # legs
+
+def _shoe(ctx, x, y, dx, d):
     if d in "WE":
-        legs = [(24 + swing * 3.5 * dx, 0), (24 - swing * 3.5 * dx, 0)]
+        S.ellipse(ctx, x + dx * 1.4, y + 0.4, 3.6, 2.1)
     else:
-        legs = [(20.5, swing * 1.6), (27.5, -swing * 1.6)]
-    for (lx, ly) in legs:
-        S.rrect(ctx, lx - 2.6, 35 + min(0, ly), 5.2, 8 - abs(ly) * 0.5, 2.2)
-        S.fill_outline(ctx, lambda c: S.shade(c, pants, lx - 3, 35, lx + 3, 43), 1.3)
-        S.ellipse(ctx, lx + dx * 1.2, 42.5 + min(0, ly) * 0.6, 3.4, 2)
-        S.fill_outline(ctx, lambda c: c.set_source_rgba(*rgb((110, 70, 50))), 1.2)
+        S.ellipse(ctx, x, y + 0.4, 2.9, 2.2)
+    S.fill_outline(ctx, lambda c: c.set_source_rgba(*rgb((110, 70, 50))), 1.2)
 
-    # back arm (side views)
-    def arm(ax, ay, ang, length=8):
-        ctx.save()
-        ctx.translate(ax, ay)
-        ctx.rotate(ang)
-        S.rrect(ctx, -2.4, 0, 4.8, length, 2.4)
-        S.fill_outline(ctx, lambda c: S.shade(c, outfit, -2, 0, 2, length), 1.2)
-        S.ellipse(ctx, 0, length, 2.6, 2.6)
-        S.fill_outline(ctx, lambda c: c.set_source_rgba(*rgb(skin)), 1.1)
-        ctx.restore()
 
+def character(ctx, ch, d, phase, wave=None, hop=0.0, happy=False):
+    """Draw a chibi character.  phase 0..1 is one walk cycle (a step with
+    each foot); 0 and 0.5 are the standing poses.  wave is the raised arm's
+    angle or None; hop lifts the whole body."""
+    dx, dy = DV[d]
+    cyc = 2 * math.pi * phase
+    swing = math.sin(cyc)                          # +1: the near (right) foot forward
+    lift_a = 2.2 * max(0.0, math.cos(cyc)) * abs(swing)    # near foot off the ground
+    lift_b = 2.2 * max(0.0, -math.cos(cyc)) * abs(swing)   # far foot off the ground
+    bob = 1.7 * abs(swing) - hop                   # lowest with both feet down, far apart
+    S.ground_shadow(ctx, 24, 44, 11 - hop * 0.4 - abs(swing) * 0.0, 3.2, 0.32)
+    ctx.save()
+    outfit, trim, pants, skin, hair = ch["outfit"], ch["trim"], ch["pants"], ch["skin"], ch["hair"]
+    hx, hy = 24, 17
+
+    def arm(ax, ay, ang, length=8.5, far=False):
+        """An arm hanging from the shoulder (ax, ay), turned by ang (radians,
+        positive swings the hand towards -x)."""
+        ex, ey = ax - math.sin(ang) * length, ay + math.cos(ang) * length
+        col = darken(outfit, 0.18) if far else outfit
+        _capsule(ctx, ax, ay, ex, ey, 4.6, col)
+        S.ellipse(ctx, ex, ey, 2.6, 2.6)
+        S.fill_outline(ctx, lambda c: c.set_source_rgba(*rgb(darken(skin, 0.1) if far else skin)), 1.1)
+
+    # legs hang from the hips, which ride the bob; the feet stay on the ground
+    hip_y = 34 + bob
     if d in "WE":
-        arm(24 - dx * 1, 27, swing * 0.6 * dx)
-    # body
+        # far leg first (darker), then the near leg
+        for ang, lift, far in ((-0.72 * swing, lift_b, True), (0.72 * swing, lift_a, False)):
+            fx = 24 + math.sin(ang) * 8.5 * dx
+            fy = min(42.5, hip_y + math.cos(ang) * 8.5) - lift
+            col = darken(pants, 0.2) if far else pants
+            _capsule(ctx, 24, hip_y, fx, fy - 1, 5.0, col)
+            _shoe(ctx, fx, fy, dx, d)
+    else:
+        # seen from the front or back: the stepping foot lifts, the other plants
+        for lx, lift, sgn in ((20.5, lift_a, 1), (27.5, lift_b, -1)):
+            lift *= 1.4
+            fy = 42.5 - lift - max(0.0, sgn * swing) * 0.8
+            _capsule(ctx, lx, hip_y, lx, fy - 1, 5.0, pants)
+            _shoe(ctx, lx, fy, 0, d)
+
+    ctx.translate(0, bob)
+    if d in "WE":
+        # the far arm swings against the far leg, behind the body
+        arm(24 - dx * 1.5, 27.5, 0.85 * swing * dx, far=True)
+    # body, leaning into the walk
+    lean = 0.05 * abs(swing) * dx if d in "WE" else 0.04 * swing
+    ctx.save()
+    ctx.translate(24, 37)
+    ctx.rotate(lean)
+    ctx.translate(-24, -37)
     ctx.move_to(17, 37)
     ctx.curve_to(17, 30, 18.5, 26, 24, 26)
     ctx.curve_to(29.5, 26, 31, 30, 31, 37)
@@ -129,16 +165,18 @@ def character(ctx, ch, d, phase, wave=None, hop=0.0):
     ctx.set_source_rgba(*rgb(darken(outfit, 0.3)))
     ctx.rectangle(17.5, 34, 13, 2)
     ctx.fill()
-    # arms (front views) or front arm
+    ctx.restore()
+    # arms (front views) or the near arm
     if d in "NS":
         if wave is not None:
-            arm(18, 28, 0.25)
-            arm(30, 28, wave, 9)
+            arm(18, 28, 0.35)
+            wave_arm(ctx, 30, 27.5, wave, outfit, skin)
         else:
-            arm(18, 28, 0.18 + swing * 0.15)
-            arm(30, 28, -0.18 - swing * 0.15)
+            # an arm swinging forward looks shorter and rises a little
+            arm(18.2, 28, 0.22 - 0.16 * swing, 8.5 - 2.4 * swing)
+            arm(29.8, 28, -0.22 - 0.16 * swing, 8.5 + 2.4 * swing)
     else:
-        arm(24 + dx * 1, 27, -swing * 0.6 * dx)
+        arm(24 + dx * 1.5, 27.5, -0.85 * swing * dx)
 
     # cape / hood behind head
     hat = ch["hat"]
@@ -174,13 +212,28 @@ def character(ctx, ch, d, phase, wave=None, hop=0.0):
         S.fill_outline(ctx, lambda c: S.radial(c, hair, hx, hy - 4, 12), 1.4)
     ctx.restore()
     # face
-    eyes(ctx, hx, hy + 2, d)
+    if happy and d == "S":
+        ctx.set_source_rgba(*rgb(INK))
+        ctx.set_line_width(1.4)
+        for ex in (hx - 4.2, hx + 4.2):
+            ctx.arc(ex, hy + 3, 1.9, math.pi + 0.25, 2 * math.pi - 0.25)
+            ctx.stroke()
+    else:
+        eyes(ctx, hx, hy + 2, d)
     cheeks(ctx, hx, hy + 2, d)
     if d == "S":
         ctx.set_source_rgba(*rgb(INK))
         ctx.set_line_width(1.1)
-        ctx.arc(hx, hy + 5, 2, 0.3, math.pi - 0.3)
-        ctx.stroke()
+        if happy:
+            ctx.arc(hx, hy + 5, 2.6, 0.15, math.pi - 0.15)
+            ctx.close_path()
+            ctx.set_source_rgba(*rgb((200, 70, 80)))
+            ctx.fill_preserve()
+            ctx.set_source_rgba(*rgb(INK))
+            ctx.stroke()
+        else:
+            ctx.arc(hx, hy + 5, 2, 0.3, math.pi - 0.3)
+            ctx.stroke()
     # hats
     if hat == "hood":
         ctx.move_to(hx - 11, hy + 2)
@@ -253,21 +306,59 @@ def character(ctx, ch, d, phase, wave=None, hop=0.0):
     ctx.restore()
 
 
+def wave_arm(ctx, sx, sy, ang, outfit, skin):
+    """The waving arm: upper arm raised from the shoulder (sx, sy), forearm
+    up, an open hand with fingers.  ang tips the forearm (0 straight up,
+    positive to the character's left, towards +x)."""
+    ex, ey = sx + 5.5, sy - 5.5                     # elbow out to the side
+    hx, hy = ex + math.sin(ang) * 8.5, ey - math.cos(ang) * 8.5
+    _capsule(ctx, sx, sy, ex, ey, 4.6, outfit)
+    _capsule(ctx, ex, ey, hx, hy, 4.2, outfit)
+    ctx.save()
+    ctx.translate(hx, hy)
+    ctx.rotate(ang)
+    # palm and four spread fingers and a thumb
+    for fa in (-0.55, -0.18, 0.18, 0.55):
+        ctx.save()
+        ctx.rotate(fa)
+        S.rrect(ctx, -0.9, -6.2, 1.8, 4.2, 0.9)
+        S.fill_outline(ctx, lambda c: c.set_source_rgba(*rgb(skin)), 0.9)
+        ctx.restore()
+    ctx.save()
+    ctx.rotate(-1.25)
+    S.rrect(ctx, -0.9, -4.6, 1.8, 3.2, 0.9)
+    S.fill_outline(ctx, lambda c: c.set_source_rgba(*rgb(skin)), 0.9)
+    ctx.restore()
+    S.ellipse(ctx, 0, -1.4, 2.9, 2.7)
+    S.fill_outline(ctx, lambda c: c.set_source_rgba(*rgb(skin)), 1.0)
+    ctx.restore()
+    # motion marks beside the hand
+    ctx.set_source_rgba(*rgb(INK, 0.55))
+    ctx.set_line_width(1.0)
+    for r in (3.5, 5.5):
+        ctx.new_sub_path()
+        ctx.arc(hx, hy - 2, 6 + r, -math.pi / 2 - 0.9 - ang, -math.pi / 2 - 0.45 - ang)
+    ctx.stroke()
+
+
 def walk_sheet(ch):
     frames = []
     for d in WALK_DIRS:
         for i in range(8):
+            # frame 7 (and 3) stand: the game leaves the last frame of a step showing
             frames.append(cell(character, ch, d, ((i + 1) % 8) / 8.0))
     return S.sheet(frames, 8)
 
 
 def wave_strip(ch):
+    """The arrival at a level start and the title's greeting: a little hop,
+    then the arm up, waving twice from side to side."""
     frames = []
     for i in range(10):
         t = i / 10.0
-        ang = math.pi + 0.5 * math.sin(t * 2 * math.pi * 2)   # arm up, waving
-        hop = 2.5 * max(0.0, math.sin(t * 2 * math.pi))
-        frames.append(cell(character, ch, "S", 0.0, ang, hop))
+        ang = 0.55 * math.sin(t * 2 * math.pi * 2)        # forearm from side to side
+        hop = 3.0 * max(0.0, math.sin(t * 2 * math.pi)) if t < 0.5 else 0.0
+        frames.append(cell(character, ch, "S", 0.0, ang, hop, True))
     return S.sheet(frames, 10)
 
 

@@ -6,6 +6,7 @@ import sys
 from PIL import Image, ImageDraw
 
 from . import shapes as S
+from . import shore as SH
 from .frame import PLACES
 from .palette import SEASON_ORDER
 
@@ -13,8 +14,11 @@ DOCS = os.path.join(S.ROOT, "docs", "art")
 G = os.path.join(S.DATA, "graphics")
 
 
+DATA = S.DATA   # the content/data folder the sheets are drawn from
+
+
 def load(rel):
-    return Image.open(os.path.join(S.DATA, rel)).convert("RGBA")
+    return Image.open(os.path.join(DATA, rel)).convert("RGBA")
 
 
 def checker(w, h, a=(236, 230, 220), b=(222, 214, 204), step=12):
@@ -56,7 +60,7 @@ SAMPLE = [
     "TTTTTTTTTTTTTTTTTTTT",
     "T..f.....TT....b...T",
     "T.0..R.~~~~..2.....T",
-    "T....S.~~~~...kq...T",
+    "T....S..~~~~..kq...T",
     "T.hhh..~o~~...##...T",
     "T.h3h....p....#....T",
     "T.h.h.F...1...#.d..T",
@@ -79,6 +83,8 @@ def play_screen(season):
         return tiles.crop(((n % 20) * 48, (n // 20) * 48, (n % 20) * 48 + 48, (n // 20) * 48 + 48))
 
     scr = load("graphics/background_%s.png" % season)
+    base_grid = [[BASE.get(ch, 1 if (x + y) % 3 else 2) for x, ch in enumerate(row)]
+                 for y, row in enumerate(SAMPLE)]
     for pass_ in ("base", "fringe", "object"):
         for y, row in enumerate(SAMPLE):
             for x, ch in enumerate(row):
@@ -90,9 +96,11 @@ def play_screen(season):
                     v = FRINGE.get(ch, 0)
                 else:
                     v = OBJECT.get(ch, 0)
-                if v:
-                    scr.alpha_composite(frame(v - 1), (px, py)) if 0 <= px < 800 and 0 <= py < 600 \
-                        else None
+                if v and 0 <= px < 800 and 0 <= py < 600:
+                    scr.alpha_composite(frame(v - 1), (px, py))
+                    if pass_ == "base":
+                        for f in SH.frames_for(base_grid, x, y):
+                            scr.alpha_composite(frame(f), (px, py))
     fire = load("graphics/fire.png").crop((0, 0, 48, 48))
     scr.alpha_composite(fire, (5 * 48 - 48, 6 * 48 - 24))
     shimmer = load("graphics/shimmer.png").crop((96, 0, 144, 48))
@@ -125,7 +133,72 @@ def play_screen(season):
     return scr
 
 
+def title_screen():
+    scr = load("graphics/mainmenu.png")
+    scr.alpha_composite(load("localize/English/menu.png"))
+    return scr
+
+
+def level_select():
+    scr = load("graphics/selectlevel.png")
+    kinds = ["pink"] * 20 + ["green"] + ["blue"] * 36
+    with open(os.path.join(S.ROOT, "content", "levelselect.ini"), encoding="utf-8") as f:
+        places = [line.strip().split(":") for line in f if line.strip() and not line.startswith("'")]
+    for kind, p in zip(kinds, places):
+        scr.alpha_composite(load("graphics/levelbutton_%s.png" % kind), (int(p[5]), int(p[6])))
+    scr.alpha_composite(load("localize/English/maptitle.png"))
+    return scr
+
+
+def before_after(before):
+    """Pairs of pictures for review: the same screen drawn from an older
+    content/data folder (left) and from today's (right)."""
+    global DATA
+    shots = [("title", title_screen), ("levelselect", level_select)] + \
+        [(s, lambda s=s: play_screen(s)) for s in SEASON_ORDER]
+    now = S.DATA
+    for name, make in shots:
+        DATA = before
+        old = make()
+        DATA = now
+        new = make()
+        w, h = 600, 450
+        pair = Image.new("RGBA", (2 * w + 12, h + 28), (250, 244, 232, 255))
+        pair.alpha_composite(old.resize((w, h), Image.LANCZOS), (0, 28))
+        pair.alpha_composite(new.resize((w, h), Image.LANCZOS), (w + 12, 28))
+        d = ImageDraw.Draw(pair)
+        d.text((w // 2, 14), "before", font=S.font(18), fill=(70, 50, 40, 255), anchor="mm")
+        d.text((w + 12 + w // 2, 14), "after", font=S.font(18), fill=(70, 50, 40, 255), anchor="mm")
+        if name == "title":
+            pair = _with_rings(pair, old, new, w)
+        # true colour: a 256-colour sheet would put the rings back
+        pair.convert("RGB").save(os.path.join(DOCS, "before_after_%s.png" % name), "PNG",
+                                 optimize=True)
+
+
+def _with_rings(pair, old, new, w):
+    """Adds a strip below a pair: the same patch of sky by the sun, its
+    contrast raised eight times, so rings (or their absence) show."""
+    import numpy as np
+    box = (430, 30, 790, 210)
+    out = Image.new("RGBA", (pair.width, pair.height + 290), (250, 244, 232, 255))
+    out.alpha_composite(pair)
+    for i, im in enumerate((old, new)):
+        a = np.asarray(im.crop(box).convert("RGB")).astype(np.float64)
+        a = np.clip((a - a.mean(axis=(0, 1))) * 8 + 128, 0, 255).astype(np.uint8)
+        patch = Image.fromarray(a, "RGB").resize(((box[2] - box[0]) * 3 // 2, (box[3] - box[1]) * 3 // 2),
+                                                 Image.NEAREST)
+        out.paste(patch, (i * (w + 12) + (w - patch.width) // 2, pair.height + 10))
+    d = ImageDraw.Draw(out)
+    d.text((out.width // 2, out.height - 8), "sky by the sun, contrast x8", font=S.font(14),
+           fill=(70, 50, 40, 255), anchor="mb")
+    return out
+
+
 def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "--before":
+        before_after(os.path.abspath(sys.argv[2]))
+        return
     for season in SEASON_ORDER:
         t = load("graphics/tiles_%s.png" % season)
         bg = checker(t.width, t.height)
@@ -137,8 +210,6 @@ def main():
     save(Image.fromarray(__import__("numpy").hstack(
         [__import__("numpy").asarray(play_screen(s).resize((400, 300), Image.LANCZOS))
          for s in SEASON_ORDER[2:]])), "play_fall_winter.png")
-    for s in SEASON_ORDER:
-        play_screen(s).convert("RGB").save("/tmp/play_%s.png" % s)
     chars = [("character%d%s" % (i, k), load("graphics/character%d%s.png" % (i, k)))
              for i in range(6) for k in ("sheet", "wave")]
     save(labelled(chars, 2), "characters.png")

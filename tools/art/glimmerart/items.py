@@ -228,6 +228,14 @@ def flame(ctx, cx, cy, t, s=1.0):
     ctx.translate(cx, cy)
     ctx.scale(s, s)
     S.glow(ctx, 0, 4, 24, (255, 170, 60), 0.5)
+    # a scorched patch and a ring of stones set the fire apart from any ground
+    S.ellipse(ctx, 0, 17, 20, 7.5)
+    ctx.set_source_rgba(0.22, 0.14, 0.1, 0.55)
+    ctx.fill()
+    ring = [(20 * math.cos(a), 17 + 6.5 * math.sin(a)) for a in
+            [math.pi + i * math.pi / 6 for i in range(7)]]
+    for (x, y) in ring:
+        S.blob(ctx, x, y, 3.6, 2.6, STONE, 1.2)
     # logs
     for ang in (-0.35, 0.35):
         ctx.save()
@@ -254,4 +262,7 @@ def flame(ctx, cx, cy, t, s=1.0):
         else:
             ctx.set_source_rgba(*rgb(col))
             ctx.fill()
+    for (x, y) in [(20 * math.cos(a), 17 + 6.5 * math.sin(a)) for a in
+                   [i * math.pi / 6 for i in range(1, 6)]]:
+        S.blob(ctx, x, y, 3.8, 2.8, STONE, 1.2)
     ctx.restore()

@@ -11,7 +11,10 @@ from . import items as I
 from . import actors as A
 from . import tiles as T
 from . import ui as U
-from .palette import (SEASONS, SEASON_ORDER, CHARACTERS, INK, PARCHMENT, PARCHMENT_DARK,
+from . import pages as PG
+from . import levelmap as LM
+from . import shore as SH
+from .palette import (SEASONS, SEASON_ORDER, CHARACTERS, INK, INK_SOFT, PARCHMENT, PARCHMENT_DARK,
                       CREAM, WOOD, WOOD_DARK, WOOD_LIGHT, GOLD, STORY_INK, STONE,
                       lighten, darken, mix, rgb)
 
@@ -117,10 +120,16 @@ def landscape(ctx, season, w=W, h=H, horizon=0.55, x0=0, y0=0, seed=1, details=T
     ctx.restore()
 
 
-def full(draw, *a):
-    surf, ctx = S.canvas(W, H)
+def full_array(draw, *a):
+    """An opaque full-screen picture drawn at 10 bits a channel, as floats."""
+    surf, ctx = S.canvas_hd(W, H)
     draw(ctx, *a)
-    return S.to_image(surf)
+    return S.hd_array(surf)
+
+
+def full(draw, *a):
+    """An opaque full-screen picture, dithered down to 8 bits a channel."""
+    return S.dither(full_array(draw, *a))
 
 
 def season_background(ctx, season):
@@ -134,19 +143,9 @@ def season_background(ctx, season):
     ctx.paint()
 
 
-def parchment(ctx, x, y, w, h, r=18, alpha=0.92):
-    S.rrect(ctx, x + 4, y + 6, w, h, r)
-    ctx.set_source_rgba(0, 0, 0, 0.2)
-    ctx.fill()
-    S.rrect(ctx, x, y, w, h, r)
-    g = cairo.LinearGradient(0, y, 0, y + h)
-    g.add_color_stop_rgba(0, *rgb(lighten(PARCHMENT, 0.4), alpha))
-    g.add_color_stop_rgba(1, *rgb(PARCHMENT, alpha))
-    ctx.set_source(g)
-    ctx.fill_preserve()
-    ctx.set_source_rgba(*rgb(darken(PARCHMENT_DARK, 0.2)))
-    ctx.set_line_width(2.5)
-    ctx.stroke()
+def parchment(ctx, x, y, w, h, r=18, border=True):
+    """A sheet of textured parchment (seeded by its place, so each differs)."""
+    PG.paper(ctx, x, y, w, h, int(x * 7 + y * 13 + w), r, border)
 
 
 def title_bg(ctx):
@@ -168,69 +167,6 @@ def title_bg(ctx):
         S.sparkle(ctx, r.uniform(40, 760), r.uniform(40, 560), r.uniform(4, 10), 0.9)
 
 
-def level_path():
-    """The winding path of the level map: up through spring, down through
-    summer, up through fall and down through winter."""
-    pts = []
-    for col in range(4):
-        cx = 100 + col * 200
-        ys = range(530, 119, -6) if col % 2 == 0 else range(120, 531, 6)
-        for y in ys:
-            pts.append((cx + 48 * math.sin(y / 70.0 + col), y))
-    return pts
-
-
-def level_map_picture():
-    """Four seasons side by side, blended into each other, joined by one path."""
-    import numpy as np
-    layers = [np.asarray(full(lambda c, s=s, i=i: landscape(c, s, seed=70 + i, horizon=0.3)))
-              .astype(np.float32) for i, s in enumerate(SEASON_ORDER)]
-    xs = np.arange(W, dtype=np.float32)
-    out = np.zeros_like(layers[0])
-    total = np.zeros(W, dtype=np.float32)
-    weights = []
-    for i in range(4):
-        c = 100 + i * 200
-        w = np.clip(1.0 - (np.abs(xs - c) - 70) / 60.0, 0, 1)
-        weights.append(w)
-        total += w
-    for i in range(4):
-        out += layers[i] * (weights[i] / total)[None, :, None]
-    img = Image.fromarray(np.clip(out, 0, 255).astype(np.uint8), "RGBA")
-    surf = S.from_image(img)
-    ctx = cairo.Context(surf)
-    pts = level_path()
-    # the path: a shadow, a sandy band, and a dotted middle line
-    for width, col, dash in ((34, (110, 80, 56, 0.45), None), (26, (240, 222, 180, 0.95), None),
-                             (2.5, (180, 140, 100, 0.9), [8, 10])):
-        ctx.move_to(*pts[0])
-        for i in range(1, len(pts) - 1):
-            if pts[i + 1][0] - pts[i][0] > 100:   # crossing to the next season along the edge
-                ctx.line_to(*pts[i])
-                mx = (pts[i][0] + pts[i + 1][0]) / 2
-                ctx.curve_to(pts[i][0], pts[i][1] + (-45 if pts[i][1] < 300 else 45),
-                             pts[i + 1][0], pts[i + 1][1] + (-45 if pts[i][1] < 300 else 45),
-                             *pts[i + 1])
-            else:
-                ctx.line_to(*pts[i])
-        ctx.line_to(*pts[-1])
-        ctx.set_line_width(width)
-        ctx.set_source_rgba(col[0] / 255.0, col[1] / 255.0, col[2] / 255.0, col[3])
-        ctx.set_dash(dash or [])
-        ctx.stroke()
-    ctx.set_dash([])
-    # start and finish flags
-    for (x, y), col in ((pts[0], (120, 200, 90)), (pts[-1], (240, 90, 100))):
-        ctx.set_source_rgba(*rgb(WOOD_DARK))
-        ctx.set_line_width(3)
-        ctx.move_to(x + 18, y + 10)
-        ctx.line_to(x + 18, y - 26)
-        ctx.stroke()
-        S.poly(ctx, [(x + 19, y - 26), (x + 38, y - 19), (x + 19, y - 12)])
-        S.fill_outline(ctx, lambda c: c.set_source_rgba(*rgb(col)), 1.5)
-    return S.to_image(surf)
-
-
 def char_select_bg(ctx):
     landscape(ctx, "summer", seed=21)
     # a wooden stage where the six characters stand
@@ -248,48 +184,73 @@ def char_select_bg(ctx):
 def options_bg(ctx):
     landscape(ctx, "fall", seed=33)
     parchment(ctx, 40, 130, 720, 330)
+    # the controls take the left and middle; the right margin gets a little scene
+    PG.sprig(ctx, 690, 168, 1.3, "fall", True)
+    PG.windmill(ctx, 660, 330, 1.5)
+    PG.footprints(ctx, 575, 420, 5, 18, 1.1, 0.5)
+    PG.sprig(ctx, 700, 420, 1.1, "winter")
+
+
+# best-score table: rows of 19 px from y 120 in columns at x 93, 328, 563;
+# in each row the level number, the name at +72 and the moves at +152.
+SCORE_COLUMNS = [(93, 21), (328, 21), (563, 15)]
+SCORE_TOP, SCORE_ROW = 120, 19
 
 
 def bestscore_bg(ctx):
     landscape(ctx, "summer", seed=12)
-    parchment(ctx, 40, 30, 740, 540, 24)
-    # three columns of ruled rows: rows from y 120, 19 px apart
-    for ci, (x, n) in enumerate([(93, 21), (328, 21), (563, 15)]):
-        for i in range(n):
-            y = 120 + i * 19
-            if i % 2 == 0:
-                ctx.rectangle(x - 10, y - 1, 205, 19)
-                ctx.set_source_rgba(*rgb(PARCHMENT_DARK, 0.35))
-                ctx.fill()
-        ctx.set_source_rgba(*rgb(darken(PARCHMENT_DARK, 0.2), 0.6))
-        ctx.set_line_width(1)
-        ctx.move_to(x + 64, 112)
-        ctx.line_to(x + 64, 120 + n * 19)
-        ctx.move_to(x + 146, 112)
-        ctx.line_to(x + 146, 120 + n * 19)
+    parchment(ctx, 40, 24, 740, 552, 24)
+    # a trophy between two sprigs: the first and the last season
+    PG.trophy(ctx, 400, 62, 1.05)
+    PG.sprig(ctx, 300, 66, 1.0, "spring")
+    PG.sprig(ctx, 500, 66, 1.0, "winter", True)
+    for x, n in SCORE_COLUMNS:
+        x0, x1 = x - 12, x + 196
+        bottom = SCORE_TOP + n * SCORE_ROW
+        # the heading: a flag (level), a person (player), footsteps (moves)
+        S.rrect(ctx, x0, 88, x1 - x0, 28, 6)
+        ctx.set_source_rgba(*rgb(darken(PARCHMENT_DARK, 0.05), 0.75))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*rgb(PG.BORDER_INK, 0.8))
+        ctx.set_line_width(1.4)
         ctx.stroke()
-    # wordless headings: a trophy and a few glimmers
-    ctx.save()
-    ctx.translate(400, 70)
-    S.ellipse(ctx, 0, -6, 22, 18)
-    S.fill_outline(ctx, lambda c: S.radial(c, GOLD, 0, -6, 22), 2)
-    S.rrect(ctx, -6, 8, 12, 12, 2)
-    S.fill_outline(ctx, lambda c: S.shade(c, GOLD, -6, 8, 6, 20), 1.6)
-    S.rrect(ctx, -16, 18, 32, 8, 3)
-    S.fill_outline(ctx, lambda c: S.shade(c, WOOD, -16, 18, 16, 26), 1.6)
-    I.gem(ctx, 0, -7, 0, 0.6)
-    ctx.restore()
-    for x, k in ((220, 1), (300, 2), (500, 3), (580, 4)):
-        I.gem(ctx, x, 72, k, 0.8)
+        PG.flag(ctx, x + 22, 102, 1.0)
+        PG.person(ctx, x + 105, 104, 1.05)
+        PG.footprints(ctx, x + 157, 102, 3, 11, 1.15, 0.85)
+        # ruled rows, every other one shaded
+        for i in range(n):
+            y = SCORE_TOP + i * SCORE_ROW
+            if i % 2 == 0:
+                ctx.rectangle(x0, y - 1, x1 - x0, SCORE_ROW)
+                ctx.set_source_rgba(*rgb(PARCHMENT_DARK, 0.32))
+                ctx.fill()
+        ctx.set_source_rgba(*rgb(PG.BORDER_INK, 0.55))
+        ctx.set_line_width(1)
+        for cx in (x + 64, x + 146):
+            ctx.move_to(cx, 90)
+            ctx.line_to(cx, bottom)
+        ctx.move_to(x0, bottom)
+        ctx.line_to(x1, bottom)
+        ctx.stroke()
+    # under the short third column: the Lantern on its hill, glimmers coming home
+    PG.lantern(ctx, 668, 500, 1.1, True)
+    for k, (gx, gy) in enumerate(((600, 450), (620, 486), (720, 440), (740, 470))):
+        I.gem(ctx, gx, gy, (k * 3 + 1) % 10, 0.4)
 
 
 def story_page(ctx, n):
     season = "spring" if n == 1 else "summer"
     landscape(ctx, season, seed=80 + n)
     if n == 1:
+        # The valley's Lantern, lit by its glimmers; then the storm that scattered them.
         parchment(ctx, 40, 30, 380, 230)
         parchment(ctx, 400, 330, 370, 240)
-        # the heroes find the first glimmer
+        PG.lantern(ctx, 362, 222, 1.3, True)
+        for k, (gx, gy) in enumerate(((318, 178), (396, 150), (300, 214))):
+            I.gem(ctx, gx, gy, k * 2, 0.45)
+        PG.sprig(ctx, 100, 222, 1.3, "spring")
+        PG.storm(ctx, 610, 512, 1.35)
+        PG.sprig(ctx, 470, 536, 1.2, "spring", True)
         for i, ci in enumerate((0, 2)):
             ctx.save()
             ctx.translate(120 + i * 110, 330)
@@ -298,8 +259,15 @@ def story_page(ctx, n):
             ctx.restore()
         I.gem(ctx, 222, 420, 1, 2)
     else:
+        # The dim Lantern and the seasons losing their way; then the journey sets out.
         parchment(ctx, 50, 340, 330, 230)
         parchment(ctx, 400, 340, 370, 230)
+        PG.lantern(ctx, 120, 534, 1.25, False)
+        PG.sprig(ctx, 238, 512, 1.1, "fall")
+        PG.snowflake(ctx, 290, 478, 9)
+        PG.sprig(ctx, 320, 540, 1.1, "spring", True)
+        PG.footprints(ctx, 440, 534, 9, 20, 1.2, 0.6)
+        journal_sketch(ctx, 700, 516, 1.3)
         for i, ci in enumerate((1, 3, 4, 5)):
             ctx.save()
             ctx.translate(170 + i * 130, 190)
@@ -310,18 +278,42 @@ def story_page(ctx, n):
             I.gem(ctx, 140 + k * 130, 110 + (k % 2) * 20, k + 5, 1.2)
 
 
+def journal_sketch(ctx, x, y, s=1.0):
+    """A little closed journal with a ribbon."""
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(s, s)
+    ctx.rotate(-0.12)
+    S.rrect(ctx, -20, -14, 40, 28, 3)
+    S.fill_outline(ctx, lambda c: S.shade(c, (170, 70, 70), -20, -14, 20, 14), 1.5)
+    ctx.rectangle(14, -14, 3, 28)
+    ctx.set_source_rgba(*rgb((250, 236, 200)))
+    ctx.fill()
+    ctx.rectangle(-4, -14, 4, 34)
+    ctx.set_source_rgba(*rgb((240, 200, 80)))
+    ctx.fill()
+    I.gem(ctx, -10, 0, 0, 0.4)
+    ctx.restore()
+
+
 def journal(ctx):
     S.vgrad(ctx, 0, 0, W, H, (120, 80, 60), (70, 44, 34))
     # the cover
     S.rrect(ctx, 10, 30, 780, 540, 20)
     S.fill_outline(ctx, lambda c: S.shade(c, (140, 60, 60), 10, 30, 790, 570, 0.2, 0.3), 3)
+    S.rrect(ctx, 18, 38, 764, 524, 16)
+    ctx.set_source_rgba(*rgb((240, 200, 120), 0.5))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
     # two pages
-    for x0, x1 in ((22, 400), (400, 778)):
-        ctx.move_to(x0, 50)
-        ctx.curve_to(x0 + (x1 - x0) * 0.3, 40, x0 + (x1 - x0) * 0.7, 40, x1, 50)
-        ctx.line_to(x1, 556)
-        ctx.curve_to(x0 + (x1 - x0) * 0.7, 546, x0 + (x1 - x0) * 0.3, 546, x0, 556)
-        ctx.close_path()
+    for side, (x0, x1) in enumerate(((22, 400), (400, 778))):
+        def page_path(c):
+            c.move_to(x0, 50)
+            c.curve_to(x0 + (x1 - x0) * 0.3, 40, x0 + (x1 - x0) * 0.7, 40, x1, 50)
+            c.line_to(x1, 556)
+            c.curve_to(x0 + (x1 - x0) * 0.7, 546, x0 + (x1 - x0) * 0.3, 546, x0, 556)
+            c.close_path()
+        page_path(ctx)
         g = cairo.LinearGradient(x0, 0, x1, 0)
         if x0 < 400:
             g.add_color_stop_rgba(0, *rgb(lighten(PARCHMENT, 0.5)))
@@ -332,14 +324,29 @@ def journal(ctx):
             g.add_color_stop_rgba(0.15, *rgb(lighten(PARCHMENT, 0.3)))
             g.add_color_stop_rgba(1, *rgb(lighten(PARCHMENT, 0.5)))
         ctx.set_source(g)
-        ctx.fill_preserve()
+        ctx.fill()
+        ctx.save()
+        page_path(ctx)
+        ctx.clip()
+        PG.texture(ctx, x0, 40, x1 - x0, 520, 300 + side)
+        # the page's ruled frame
+        ctx.restore()
+        page_path(ctx)
         ctx.set_source_rgba(*rgb(darken(PARCHMENT_DARK, 0.3)))
         ctx.set_line_width(1.5)
         ctx.stroke()
-    # corner flourishes and a ribbon
-    for x in (60, 740):
-        for y in (80, 520):
-            S.sparkle(ctx, x, y, 7, 0.8, (220, 180, 100))
+        inner = (x0 + 18, x1 - 18) if side == 0 else (x0 + 18, x1 - 18)
+        ctx.set_source_rgba(*rgb(PG.BORDER_INK, 0.6))
+        ctx.set_line_width(1.2)
+        ctx.move_to(inner[0], 90)
+        ctx.line_to(inner[1], 90)
+        ctx.move_to(inner[0], 500)
+        ctx.line_to(inner[1], 500)
+        ctx.stroke()
+        # the margin drawings: spring and summer on the left, fall and winter on the right
+        PG.season_band(ctx, x0 + 20, 72, x1 - x0 - 40,
+                       ["spring", "summer"] if side == 0 else ["fall", "winter"])
+    # the ribbon
     ctx.rectangle(394, 36, 12, 560)
     ctx.set_source_rgba(*rgb((200, 60, 80)))
     ctx.fill()
@@ -360,33 +367,85 @@ def congrats(ctx):
         ctx.save()
         ctx.translate(130 + i * 100, 430)
         ctx.scale(2.3, 2.3)
-        A.character(ctx, ch, "S", 0.0, math.pi + 0.3 * (1 if i % 2 else -1), 2)
+        A.character(ctx, ch, "S", 0.0, 0.35 * (1 if i % 2 else -1), 2, True)
         ctx.restore()
 
 
 def help_page(ctx, n):
+    """The help pages: each text has a small drawing in the left margin beside
+    it, at the text's place in the manifest (tutorialmsg1 ... 14, size-22
+    lines from that y)."""
     landscape(ctx, "spring" if n == 1 else "summer", seed=60 + n)
     parchment(ctx, 30, 30, 740, 540, 24)
-    # small illustrations in the left margin
+    rows = {k: int(U.manifest_value("tutorialmsg%d" % k)[1]) + 13 for k in range(1, 15)}
+    x = 70
     if n == 1:
         ctx.save()
-        ctx.translate(40, 60)
-        ctx.scale(1.6, 1.6)
+        ctx.translate(x - 32, rows[1] - 30)
+        ctx.scale(1.35, 1.35)
         A.character(ctx, CHARACTERS[0], "S", 0.0)
         ctx.restore()
-        I.gem(ctx, 75, 220, 0, 1.2)
-        I.gem(ctx, 75, 290, 2, 1.2)
+        I.gem(ctx, x + 10, rows[1] + 40, 0, 0.7)
+        # walking: four arrow keys and the pointer
+        y = rows[2] + 10
+        for dx, dy, ang in ((0, -12, -math.pi / 2), (-13, 1, math.pi), (0, 1, math.pi / 2),
+                            (13, 1, 0)):
+            arrow_key(ctx, x + dx, y + dy, ang)
+        ctx.save()
+        ctx.translate(x + 8, y + 26)
+        ctx.scale(0.6, 0.6)
+        U.pointer(ctx, 0, 0)
+        ctx.restore()
+        # undo, map and menu keys
+        for i, k in enumerate(("undo", "map", "menu")):
+            PG.key_cap(ctx, x, rows[3] + i * 26, k, 0.9)
+        # the valley's four seasons along the foot of the page
+        PG.season_band(ctx, 110, 452, 580, ["spring", "summer", "fall", "winter"], 1.5)
     else:
-        y = 70
-        for draw in (lambda c: I.potion(c, 70, y, "yellow", 0.8),
-                     lambda c: I.potion(c, 70, y, "red", 0.8),
-                     lambda c: I.potion(c, 70, y, "blue", 0.8),
-                     lambda c: I.key(c, 70, y, "yellow", 0.8),
-                     lambda c: I.rock(c, 70, y, 0.8),
-                     lambda c: I.transporter(c, 70, y, (70, 220, 210), "circle"),
-                     lambda c: I.flame(c, 70, y, 0.3, 0.8)):
-            draw(ctx)
-            y += 68
+        def ice(c, cx, cy, s):
+            c.save()
+            c.translate(cx - 24 * s, cy - 24 * s)
+            c.scale(s, s)
+            S.rrect(c, 2, 2, 44, 44, 8)
+            c.clip()
+            T.water(c, SEASONS["winter"], 230, True)
+            c.restore()
+            S.rrect(c, cx - 22 * s, cy - 22 * s, 44 * s, 44 * s, 8 * s)
+            c.set_source_rgba(*rgb(INK, 0.7))
+            c.set_line_width(1.2)
+            c.stroke()
+            PG.snowflake(c, cx + 14 * s, cy - 14 * s, 6)
+
+        icons = {
+            4: lambda c, y: I.potion(c, x, y, "yellow", 0.72),
+            5: lambda c, y: I.potion(c, x, y, "red", 0.72),
+            6: lambda c, y: I.potion(c, x, y, "blue", 0.72),
+            7: lambda c, y: I.key(c, x, y, "yellow", 0.72),
+            8: lambda c, y: I.rock(c, x, y, 0.72),
+            9: lambda c, y: (c.save(), c.translate(x, y), c.scale(0.8, 0.8),
+                             I.transporter(c, 0, 0, (70, 220, 210), "circle"), c.restore()),
+            10: lambda c, y: I.flame(c, x, y - 2, 0.3, 0.72),
+            11: lambda c, y: (c.save(), c.translate(x - 20, y - 22), c.scale(0.85, 0.85),
+                              A.bee(c, "E", 1), c.restore()),
+            12: lambda c, y: ice(c, x, y, 0.72),
+            13: lambda c, y: PG.trophy(c, x, y + 2, 0.62),
+        }
+        for k, draw in icons.items():
+            draw(ctx, rows[k])
+        # the last text (keys) sits beside the back button: no drawing there
+
+
+def arrow_key(ctx, x, y, ang):
+    S.rrect(ctx, x - 6, y - 6, 12, 12, 2.5)
+    S.fill_outline(ctx, lambda c: S.shade(c, (246, 242, 232), x - 6, y - 6, x + 6, y + 6, 0.2,
+                                          0.2), 1.2, INK_SOFT)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.rotate(ang)
+    S.poly(ctx, [(3.5, 0), (-2.5, -3.5), (-2.5, 3.5)])
+    ctx.set_source_rgba(*rgb(INK_SOFT))
+    ctx.fill()
+    ctx.restore()
 
 
 def loading_screen(ctx):
@@ -421,6 +480,7 @@ def mini_scene(ctx, w, h, layout, season="spring"):
     s = min(w / (cols * 48.0), h / (rows * 48.0))
     ox = (w - cols * 48 * s) / 2
     oy = (h - rows * 48 * s) / 2
+    base = [[{"~": 243, "o": 244}.get(ch, 1) for ch in row] for row in layout]
     ctx.save()
     ctx.translate(ox, oy)
     ctx.scale(s, s)
@@ -436,6 +496,12 @@ def mini_scene(ctx, w, h, layout, season="spring"):
                 T.sunk_rock(ctx, P, xx + yy, False)
             else:
                 T.ground(ctx, P, xx * 7 + yy)
+            # shores, as the play screen draws them
+            for f in SH.frames_for(base, xx, yy):
+                if f >= SH.FIRST_CORNER:
+                    SH.corner_cell(ctx, P, SH.CORNERS[f - SH.FIRST_CORNER], season == "winter")
+                else:
+                    SH.side_cell(ctx, P, f - SH.FIRST_SIDE + 1, season == "winter")
             ctx.restore()
     for yy, row in enumerate(layout):
         for xx, ch in enumerate(row):
@@ -573,7 +639,7 @@ def build(save):
     for season in SEASON_ORDER:
         save(full(season_background, season), "graphics/background_%s.png" % season, True)
     save(full(title_bg), "graphics/mainmenu.png", True)
-    save(level_map_picture(), "graphics/selectlevel.png", True)
+    save(LM.picture(), "graphics/selectlevel.png", True)
     save(full(char_select_bg), "graphics/selectcharacter.png", True)
     save(full(options_bg), "graphics/options.png", True)
     save(full(bestscore_bg), "graphics/bestscore.png", True)

@@ -42,6 +42,63 @@ def to_image(surf):
     return Image.fromarray(out, "RGBA")
 
 
+# ---------------------------------------------------------------- smooth pictures
+# Full-screen pictures are drawn at 10 bits a channel and brought down to 8
+# with an ordered dither, so wide gradients (skies, glows) show no rings.
+
+def canvas_hd(w, h):
+    """An opaque canvas with 10 bits a channel."""
+    surf = cairo.ImageSurface(cairo.FORMAT_RGB30, w, h)
+    ctx = cairo.Context(surf)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    return surf, ctx
+
+
+def hd_array(surf):
+    """An RGB30 surface as float RGB values 0 .. 255."""
+    surf.flush()
+    w, h = surf.get_width(), surf.get_height()
+    a = np.frombuffer(surf.get_data(), dtype=np.uint32).reshape(h, surf.get_stride() // 4)[:, :w]
+    out = np.empty((h, w, 3), dtype=np.float64)
+    out[:, :, 0] = (a >> 20) & 1023
+    out[:, :, 1] = (a >> 10) & 1023
+    out[:, :, 2] = a & 1023
+    return out * (255.0 / 1023.0)
+
+
+def hd_surface(arr):
+    """Float RGB values 0 .. 255 back onto an RGB30 surface (to draw on)."""
+    h, w = arr.shape[:2]
+    surf = cairo.ImageSurface(cairo.FORMAT_RGB30, w, h)
+    v = np.clip(np.round(arr * (1023.0 / 255.0)), 0, 1023).astype(np.uint32)
+    packed = (v[:, :, 0] << 20) | (v[:, :, 1] << 10) | v[:, :, 2]
+    data = np.zeros((h, surf.get_stride() // 4), dtype=np.uint32)
+    data[:, :w] = packed
+    surf.get_data()[:] = data.tobytes()
+    surf.mark_dirty()
+    return surf
+
+
+def _bayer(n):
+    m = np.array([[0]])
+    while m.shape[0] < n:
+        m = np.block([[4 * m, 4 * m + 2], [4 * m + 3, 4 * m + 1]])
+    return (m + 0.5) / (n * n)
+
+
+BAYER = _bayer(8)
+
+
+def dither(arr):
+    """Float RGB 0 .. 255 -> 8-bit RGBA picture with an 8 x 8 ordered dither."""
+    h, w = arr.shape[:2]
+    t = np.tile(BAYER, (h // 8 + 1, w // 8 + 1))[:h, :w, None]
+    v = np.clip(np.floor(arr + t), 0, 255).astype(np.uint8)
+    alpha = np.full((h, w, 1), 255, dtype=np.uint8)
+    return Image.fromarray(np.concatenate([v, alpha], axis=2), "RGBA")
+
+
 def from_image(img):
     """PIL RGBA -> cairo surface (to keep drawing on it)."""
     arr = np.asarray(img.convert("RGBA")).astype(np.float32)
@@ -234,6 +291,30 @@ def sparkle(ctx, cx, cy, r, alpha=1.0, color=(255, 255, 240)):
         ctx.line_to(cx + px * r, cy + py * r)
         ctx.line_to(cx + qx * r, cy + qy * r)
     ctx.close_path()
+    ctx.fill()
+    ctx.restore()
+
+
+def twinkle(ctx, cx, cy, r, alpha=1.0, col=(255, 226, 96), rot=0.0):
+    """A four-pointed twinkle that reads on any ground: a gold star with a
+    dark rim and a white heart, over a soft glow."""
+    ctx.save()
+    glow(ctx, cx, cy, r * 1.1, col, alpha * 0.6)
+    ctx.translate(cx, cy)
+    ctx.rotate(rot)
+    ctx.move_to(0, -r)
+    for (px, py), (qx, qy) in [((0.2, -0.2), (1, 0)), ((0.2, 0.2), (0, 1)),
+                               ((-0.2, 0.2), (-1, 0)), ((-0.2, -0.2), (0, -1))]:
+        ctx.line_to(px * r, py * r)
+        ctx.line_to(qx * r, qy * r)
+    ctx.close_path()
+    ctx.set_source_rgba(*rgb(darken(col, 0.55), alpha * 0.85))
+    ctx.set_line_width(max(1.0, r * 0.22))
+    ctx.stroke_preserve()
+    ctx.set_source_rgba(*rgb(col, alpha))
+    ctx.fill()
+    ellipse(ctx, 0, 0, r * 0.22, r * 0.22)
+    ctx.set_source_rgba(1, 1, 0.97, alpha)
     ctx.fill()
     ctx.restore()
 

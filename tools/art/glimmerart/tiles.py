@@ -11,6 +11,7 @@ from PIL import Image
 from . import shapes as S
 from . import items as I
 from . import frame as FR
+from . import shore as SH
 from .palette import (INK, ITEM, ITEM_SYMBOL, SEASONS, SEASON_ORDER, STONE, STONE_DARK,
                       STONE_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT, TRANSPORTER_A, TRANSPORTER_B,
                       GOLD, lighten, darken, mix, rgb)
@@ -134,54 +135,74 @@ def sand(ctx, P, seed):
 
 # ------------------------------------------------------------------ water
 
+def _wrapped(draw, x, y):
+    """Draws at (x, y) and at its copies one cell away, so the tile repeats
+    without a seam."""
+    for dx in (-48, 0, 48):
+        for dy in (-48, 0, 48):
+            draw(x + dx, y + dy)
+
+
 def water(ctx, P, seed, winter):
-    if winter:
-        g = cairo.LinearGradient(0, 0, 48, 48)
-        g.add_color_stop_rgba(0, *rgb(lighten(P["water"], 0.35)))
-        g.add_color_stop_rgba(1, *rgb(P["water"]))
-        ctx.set_source(g)
-        ctx.paint()
-        r = S.rng(seed)
-        ctx.set_source_rgba(1, 1, 1, 0.7)
-        ctx.set_line_width(1.2)
-        for _ in range(2):
-            x, y = r.uniform(10, 38), r.uniform(10, 38)
-            ctx.move_to(x, y)
-            for _ in range(3):
-                x += r.uniform(-8, 8)
-                y += r.uniform(-8, 8)
-                ctx.line_to(min(max(x, 3), 45), min(max(y, 3), 45))
-            ctx.stroke()
-        ctx.set_source_rgba(1, 1, 1, 0.5)
-        ctx.set_line_width(3)
-        ctx.move_to(8, 20)
-        ctx.line_to(20, 8)
-        ctx.move_to(14, 26)
-        ctx.line_to(24, 16)
-        ctx.stroke()
-        ctx.set_source_rgba(*rgb(P["water_dark"], 0.5))
-        ctx.set_line_width(1)
-        ctx.move_to(30, 44)
-        ctx.line_to(44, 30)
-        ctx.stroke()
-        return
-    g = cairo.LinearGradient(0, 0, 0, 48)
-    g.add_color_stop_rgba(0, *rgb(P["water"]))
-    g.add_color_stop_rgba(1, *rgb(darken(P["water"], 0.08)))
-    ctx.set_source(g)
-    ctx.paint()
+    """Open water, or ice in winter: no gradient across the cell, so a lake of
+    many cells shows no seams; soft patches and ripples wrap around the edges."""
     r = S.rng(seed)
-    ctx.set_line_width(1.6)
+    base = lighten(P["water"], 0.18) if winter else P["water"]
+    ctx.set_source_rgba(*rgb(base))
+    ctx.paint()
+
+    def patch(x, y, rad, col, a):
+        g = cairo.RadialGradient(x, y, 0, x, y, rad)
+        g.add_color_stop_rgba(0, *rgb(col, a))
+        g.add_color_stop_rgba(1, *rgb(col, 0))
+        ctx.set_source(g)
+        ctx.arc(x, y, rad, 0, 2 * math.pi)
+        ctx.fill()
+
+    for i in range(6):
+        x, y, rad = r.uniform(0, 48), r.uniform(0, 48), r.uniform(9, 16)
+        col = P["water_dark"] if i % 2 else (lighten(P["water"], 0.4) if winter else P["water_light"])
+        _wrapped(lambda xx, yy: patch(xx, yy, rad, col, 0.16 if not winter else 0.22), x, y)
+    if winter:
+        # long glints and a few hairline cracks
+        for _ in range(2):
+            x, y, ln = r.uniform(0, 48), r.uniform(0, 48), r.uniform(8, 14)
+
+            def glint(xx, yy):
+                ctx.move_to(xx - ln / 2, yy + ln / 2)
+                ctx.line_to(xx + ln / 2, yy - ln / 2)
+                ctx.set_source_rgba(1, 1, 1, 0.55)
+                ctx.set_line_width(2.4)
+                ctx.stroke()
+            _wrapped(glint, x, y)
+        for _ in range(2):
+            x, y = r.uniform(0, 48), r.uniform(0, 48)
+            steps = [(r.uniform(-7, 7), r.uniform(-7, 7)) for _ in range(3)]
+
+            def crack(xx, yy):
+                ctx.move_to(xx, yy)
+                for sx, sy in steps:
+                    xx, yy = xx + sx, yy + sy
+                    ctx.line_to(xx, yy)
+                ctx.set_source_rgba(*rgb(P["water_dark"], 0.55))
+                ctx.set_line_width(0.9)
+                ctx.stroke()
+            _wrapped(crack, x, y)
+        return
     for i in range(4):
-        x, y = r.uniform(6, 30), 8 + i * 10 + r.uniform(-2, 2)
-        ctx.set_source_rgba(*rgb(P["water_light"], 0.85))
-        ctx.move_to(x, y)
-        ctx.curve_to(x + 3, y - 2.5, x + 6, y - 2.5, x + 9, y)
-        ctx.curve_to(x + 12, y + 2.5, x + 15, y + 2.5, x + 18, y)
-        ctx.stroke()
-    ctx.set_source_rgba(*rgb(P["water_dark"], 0.35))
-    S.ellipse(ctx, r.uniform(12, 36), r.uniform(12, 36), 6, 2)
-    ctx.fill()
+        x, y = r.uniform(0, 48), r.uniform(0, 48)
+        ln = r.uniform(9, 14)
+
+        def ripple(xx, yy):
+            ctx.move_to(xx - ln / 2, yy)
+            ctx.curve_to(xx - ln / 4, yy - 2.4, xx, yy - 2.4, xx, yy)
+            ctx.curve_to(xx + ln / 6, yy + 1.8, xx + ln / 3, yy + 1.8, xx + ln / 2, yy)
+            ctx.set_source_rgba(*rgb(P["water_light"], 0.8))
+            ctx.set_line_width(1.5)
+            ctx.stroke()
+        _wrapped(ripple, x, y)
+    x, y = r.uniform(0, 48), r.uniform(0, 48)
+    _wrapped(lambda xx, yy: S.sparkle(ctx, xx, yy, 2.6, 0.7), x, y)
 
 
 def sunk_rock(ctx, P, seed, winter):
@@ -872,6 +893,9 @@ def build_tileset(season):
     put(241, cell(lambda c: I.rock(c, 24, 24, 1.0, None if winter else P["leaf"])))
     put(243, cell(sunk_rock, P, 243, winter))
     # 244: invisible wall, left blank
+    # shores, drawn over water cells by the play screen
+    for fr, img in SH.cells(P, winter, lambda draw: cell(draw)).items():
+        put(fr, img)
 
     # editor markers
     first = {"spring": "bee", "summer": "bee", "fall": "beaver", "winter": "bear"}[season]
@@ -918,18 +942,19 @@ def build(save):
                     ang = i * 2 * math.pi / 5 + t * 2
                     rr = 6 + 18 * t
                     if t > 0.1:
-                        S.sparkle(ctx, 24 + rr * math.cos(ang), 24 - 10 * t + rr * math.sin(ang),
-                                  3 + 2 * (1 - t), 1 - t * 0.8)
+                        S.twinkle(ctx, 24 + rr * math.cos(ang), 24 - 10 * t + rr * math.sin(ang),
+                                  3 + 2.5 * (1 - t), 1 - t * 0.8, lighten(I.GLIMMERS[k][0], 0.2))
             frames.append(cell(draw))
     save(S.sheet(frames, 9), "graphics/glimmer.png")
     save(S.sheet([cell(lambda c, t=t: I.flame(c, 24, 22, t / 4.0, 0.95)) for t in range(4)], 4),
          "graphics/fire.png")
 
     def shimmer(ctx, f):
-        pts = [(12, 12), (36, 14), (30, 36), (14, 34), (24, 6), (40, 28)]
+        # gold twinkles with a dark rim, so they read on grass, earth and snow
+        pts = [(11, 11), (37, 13), (33, 37), (12, 35), (25, 5), (42, 26)]
         for i, (x, y) in enumerate(pts):
             ph = (f + i * 3) % 8 / 8.0
             a = max(0.0, math.sin(ph * math.pi))
-            if a > 0.05:
-                S.sparkle(ctx, x, y, 3 + 3 * a, 0.75 * a)
+            if a > 0.3:
+                S.twinkle(ctx, x, y, 2.5 + 3.8 * a, 0.95 * min(1.0, a * 1.3), rot=ph * 0.8)
     save(S.sheet([cell(shimmer, f) for f in range(8)], 8), "graphics/shimmer.png")

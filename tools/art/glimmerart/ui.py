@@ -402,8 +402,7 @@ def build(save):
     save(pic(520, 300, lambda ctx, w, h: panel(ctx, 0, 0, w, h)), "graphics/dialog_small.png")
     save(pic(600, 470, lambda ctx, w, h: panel(ctx, 0, 0, w, h, 30)), "graphics/dialog_large.png")
     save(pic(420, 460, lambda ctx, w, h: panel(ctx, 0, 0, w, h, 30)), "graphics/blank_popup.png")
-    save(pic(420, 460, lambda ctx, w, h: panel(ctx, 0, 0, w, h, 30, (236, 244, 255),
-                                               (120, 150, 200))), "graphics/option_popup.png")
+    save(pic(420, 460, option_popup), "graphics/option_popup.png")
     for k in ("pink", "green", "blue"):
         save(pic(32, 32, level_button, k), "graphics/levelbutton_%s.png" % k)
     save(pic(64, 64, magnifier, True), "graphics/zoomin.png")
@@ -449,3 +448,197 @@ def charselection(ctx, w, h):
     ctx.stroke()
     for (x, y) in [(14, 14), (w - 14, 16), (w - 12, h - 16), (14, h - 14)]:
         S.sparkle(ctx, x, y, 8, 1.0, (255, 246, 200))
+
+
+# ------------------------------------------------------------------ options page signs
+
+def manifest_value(key):
+    """A value of content/settings.xml (the art is placed where the game puts
+    the controls)."""
+    import os
+    import re
+    with open(os.path.join(S.ROOT, "content", "settings.xml"), encoding="ascii") as f:
+        text = f.read()
+    m = re.search(r"<%s\s+value=\"([^\"]*)\"" % re.escape(key), text, re.IGNORECASE)
+    if not m:
+        raise SystemExit("settings.xml has no %s" % key)
+    return m.group(1).split(",")
+
+
+SIGN = (76, 100, 156)       # the signs' ink on the blue page
+SIGN_LIGHT = (254, 254, 254)
+
+
+def _engrave(ctx, path, line=None):
+    """Fills (or strokes, with `line` width) a sign with a light edge below
+    and to the right, as if pressed into the page."""
+    for dx, dy, col, a in ((1.2, 1.4, SIGN_LIGHT, 0.9), (0, 0, SIGN, 1.0)):
+        ctx.save()
+        ctx.translate(dx, dy)
+        path(ctx)
+        ctx.set_source_rgba(*rgb(col, a))
+        if line:
+            ctx.set_line_width(line)
+            ctx.stroke()
+        else:
+            ctx.fill()
+        ctx.restore()
+
+
+def sign_note(ctx, cx, cy, s=1.0):
+    """Music: two beamed notes."""
+    def path(c):
+        c.save()
+        c.translate(cx, cy)
+        c.scale(s, s)
+        for hx in (-9, 9):
+            c.save()
+            c.translate(hx - 2, 11)
+            c.rotate(-0.35)
+            S.ellipse(c, 0, 0, 6.2, 4.6)
+            c.restore()
+            c.rectangle(hx + 2.2, -12 if hx < 0 else -15, 2.6, 24 if hx < 0 else 27)
+        S.poly(c, [(-6.8, -13.5), (13.8, -18.5), (13.8, -12.5), (-6.8, -7.5)])
+        c.restore()
+    _engrave(ctx, path)
+
+
+def sign_speaker(ctx, cx, cy, s=1.0):
+    """Sound: a loudspeaker with three waves."""
+    def body(c):
+        c.save()
+        c.translate(cx, cy)
+        c.scale(s, s)
+        S.poly(c, [(-17, -6), (-9, -6), (2, -15), (2, 15), (-9, 6), (-17, 6)])
+        c.restore()
+
+    def waves(c):
+        c.new_path()
+        for r in (8, 14, 20):
+            c.new_sub_path()
+            c.arc(cx + 4 * s, cy, r * s, -0.7, 0.7)
+    _engrave(ctx, body)
+    _engrave(ctx, waves, 3.2 * s)
+
+
+def sign_walker(ctx, cx, cy, fast, s=1.0):
+    """Speed: a figure strolling with a walking stick (slow), or running
+    bent forward with speed lines behind (fast)."""
+    lean = 0.42 if fast else 0.0
+    stride = 1.0 if fast else 0.4
+
+    def head(c):
+        c.new_path()
+        S.ellipse(c, cx + (2 + lean * 13) * s, cy - 15.5 * s, 5 * s, 5 * s)
+
+    def limbs(c):
+        c.save()
+        c.translate(cx, cy)
+        c.scale(s, s)
+        c.new_path()
+        hip = (0, 5)
+        neck = (lean * 11, -9)
+        c.move_to(*neck)
+        c.line_to(*hip)
+        c.move_to(*hip)
+        c.line_to(hip[0] + 5 * stride + 2, hip[1] + 6)
+        c.line_to(hip[0] + 9 * stride + 1.5, hip[1] + 13)
+        c.move_to(*hip)
+        c.line_to(hip[0] - 4 * stride - 0.5, hip[1] + 7)
+        c.line_to(hip[0] - 10 * stride - 1.5, hip[1] + 12 - 4 * stride)
+        sh = (lean * 9, -5.5)
+        if fast:
+            c.move_to(*sh)
+            c.line_to(sh[0] - 7, sh[1] + 6)
+            c.move_to(*sh)
+            c.line_to(sh[0] + 6, sh[1] + 4)
+            c.line_to(sh[0] + 11, sh[1] - 1)
+        else:
+            c.move_to(*sh)
+            c.line_to(sh[0] - 3, sh[1] + 9)
+            c.move_to(*sh)
+            c.line_to(sh[0] + 6, sh[1] + 6)
+        c.restore()
+
+    def stick(c):
+        c.new_path()
+        c.move_to(cx + 7 * s, cy + 0.5 * s)
+        c.line_to(cx + 9.5 * s, cy + 18 * s)
+
+    def speed_lines(c):
+        c.new_path()
+        for y, ln in ((-9, 6), (-1, 9), (7, 6)):
+            c.move_to(cx - 11 * s, cy + y * s)
+            c.line_to(cx - (11 + ln) * s, cy + y * s)
+
+    for dx, dy, col, a in ((1.2, 1.4, SIGN_LIGHT, 0.9), (0, 0, SIGN, 1.0)):
+        ctx.save()
+        ctx.translate(dx, dy)
+        ctx.set_source_rgba(*rgb(col, a))
+        head(ctx)
+        ctx.fill()
+        limbs(ctx)
+        ctx.set_line_width(4.4 * s)
+        ctx.stroke()
+        if fast:
+            speed_lines(ctx)
+        else:
+            stick(ctx)
+        ctx.set_line_width(2.6 * s)
+        ctx.stroke()
+        ctx.restore()
+
+
+def sign_screen(ctx, cx, cy, s=1.0):
+    """Full screen: a screen on a stand, arrows from its middle to its corners."""
+    def frame(c):
+        c.new_path()
+        S.rrect(c, cx - 17 * s, cy - 13 * s, 34 * s, 24 * s, 3 * s)
+
+    def arrows(c):
+        c.new_path()
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                x, y = cx + sx * 11 * s, cy - 1 * s + sy * 6.5 * s
+                c.move_to(cx + sx * 3.5 * s, cy - 1 * s + sy * 2 * s)
+                c.line_to(x, y)
+                c.move_to(x - sx * 5 * s, y)
+                c.line_to(x, y)
+                c.line_to(x, y - sy * 4 * s)
+
+    def stand(c):
+        c.save()
+        c.translate(cx, cy)
+        c.scale(s, s)
+        c.new_path()
+        S.poly(c, [(-3, 12), (3, 12), (5, 17), (-5, 17)])
+        S.rrect(c, -10, 16.5, 20, 3.4, 1.7)
+        c.restore()
+    _engrave(ctx, frame, 3.2 * s)
+    _engrave(ctx, arrows, 2.4 * s)
+    _engrave(ctx, stand)
+
+
+def option_popup(ctx, w, h):
+    """The options page of the in-game menu: the panel, and a sign beside each
+    control (no words: the same picture serves every language).  The panel is
+    centred on the 800 x 600 screen; the controls' places come from the
+    manifest."""
+    panel(ctx, 0, 0, w, h, 30, (236, 244, 255), (120, 150, 200))
+    ox, oy = (800 - w) // 2, (600 - h) // 2
+    track_w, track_h, box = 240, 20, 64
+
+    def track(key):
+        v = manifest_value(key)
+        return int(v[0]) - ox, int(v[1]) - oy
+
+    mx, my = track("popupmusicslidersettings")
+    sx, sy = track("popupsoundslidersettings")
+    vx, vy = track("popupmovementspeedslidersettings")
+    bx, by = track("popupfullscreencheckboxsettings")
+    left = mx - 40
+    sign_note(ctx, left, my + track_h / 2)
+    sign_speaker(ctx, left + 2, sy + track_h / 2)
+    sign_walker(ctx, left + 2, vy + track_h / 2 - 2, False, 0.95)
+    sign_walker(ctx, vx + track_w + 36, vy + track_h / 2 - 2, True, 0.9)
+    sign_screen(ctx, left, by + box / 2)
