@@ -1,6 +1,10 @@
 // Glimmer's main routine: the start-up in its fixed order, then the main
 // loop until the game asks to end.
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Version.h"
 #include "gameplay/PlayingGame.h"
+#include "gfx/Support.h"
 #include "gameplay/Replay.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
@@ -20,7 +25,7 @@
 #include "platform/Platform.h"
 #include "platform/System.h"
 #include "screens/GameStartup.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 namespace {
 constexpr const char* kSharedFolder = "Fernhollow Vavaz/Glimmer";
@@ -30,6 +35,10 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl = ParseCommandLine(args);
+  {
+    std::error_code error;
+    AnchorCommandLinePaths(cl, std::filesystem::current_path(error).string());
+  }
   if (cl.help) {
     std::fputs(CommandLineHelp("glimmer").c_str(), stdout);
     return 0;
@@ -57,6 +66,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::atexit(platform::Shutdown);
+  {
+    const auto wall = std::chrono::system_clock::now().time_since_epoch();
+    const auto entropy = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()) ^
+                         (static_cast<uint64_t>(::getpid()) << 40);
+    gfx::SeedRandom(ChooseRandomSeed(cl, platform::IsHeadless(), entropy));
+  }
 
   static TGlimmer game;
   Game = &game;
@@ -68,6 +83,12 @@ int main(int argc, char** argv) {
   platform::ChangeFolder(game.ProgramFolder);
   game.SetSubPathWrapper(kSharedFolder);
   game.CheckGoodExit();
+  // From here a run that is refused still ends well: a bad argument is not a
+  // crash, and the next start keeps the player's settings.
+  auto refuse = [](int code) {
+    TGame::MakeGoodExit();
+    return code;
+  };
   game.Init(0);
   game.ChannelsCreate(16);
   if (game.Channels) game.Channels->MaxVol = 16.0f;
@@ -78,7 +99,7 @@ int main(int argc, char** argv) {
 
   if (!cl.replayFile.empty() && cl.level == 0) {
     std::fprintf(stderr, "glimmer: --replay needs --level\n");
-    return 2;
+    return refuse(2);
   }
   GameSetupBeforeDisplay();
   // --level N: straight onto that level's play screen after loading. Without
@@ -88,7 +109,7 @@ int main(int argc, char** argv) {
   if (cl.level > 0) {
     if (!SelectLevel(cl.level - 1)) {
       std::fprintf(stderr, "glimmer: level %d is not in the level list\n", cl.level);
-      return 2;
+      return refuse(2);
     }
     next = &PlayScreen();
   } else if (SelectLevel(0)) {
@@ -97,11 +118,11 @@ int main(int argc, char** argv) {
   std::string replayError;
   if (!cl.replayFile.empty() && !replay::Load(cl.replayFile, replayError)) {
     std::fprintf(stderr, "glimmer: %s\n", replayError.c_str());
-    return 2;
+    return refuse(2);
   }
   if (!cl.recordFile.empty() && !replay::StartRecording(cl.recordFile, replayError)) {
     std::fprintf(stderr, "glimmer: %s\n", replayError.c_str());
-    return 2;
+    return refuse(2);
   }
   GraphicsReady = 1;
   game.GraphicsCreate();

@@ -7,7 +7,7 @@
 
 #include "gameplay/Actor.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/NPC.h"
 #include "gameplay/Player.h"
 #include "gameplay/Undo.h"

@@ -61,11 +61,37 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.replayFile = value(i, a);
     } else if (a == "--record") {
       cl.recordFile = value(i, a);
+    } else if (a == "--seed") {
+      std::string v = value(i, a);
+      if (cl.error.empty() && (!ToNumber(v, n) || n < 0 || n > 0xFFFFFFFFLL)) {
+        cl.error = "--seed needs a number from 0 to 4294967295";
+      } else {
+        cl.seedGiven = true;
+        cl.seed = static_cast<uint32_t>(n);
+      }
     } else {
       cl.error = "unknown option " + a;
     }
   }
   return cl;
+}
+
+uint32_t ChooseRandomSeed(const CommandLine& cl, bool headless, uint64_t clockEntropy) {
+  if (cl.seedGiven) return cl.seed;
+  if (headless || !cl.replayFile.empty()) return kRepeatableSeed;
+  return static_cast<uint32_t>(clockEntropy ^ (clockEntropy >> 32));
+}
+
+void AnchorCommandLinePaths(CommandLine& cl, const std::string& startFolder) {
+  auto anchor = [&](std::string& path) {
+    if (path.empty() || path.front() == '/' || startFolder.empty()) return;
+    path = startFolder + (startFolder.back() == '/' ? "" : "/") + path;
+  };
+  anchor(cl.contentFolder);
+  anchor(cl.platform.scriptFile);
+  anchor(cl.replayFile);
+  anchor(cl.recordFile);
+  for (auto& shot : cl.platform.shots) anchor(shot.file);
 }
 
 std::string CommandLineHelp(const std::string& program) {
@@ -76,6 +102,7 @@ std::string CommandLineHelp(const std::string& program) {
          "  --content DIR      program folder (settings.xml, levelselect.ini, data/)\n"
          "  --level N          start on level N (counted from 1)\n"
          "  --record FILE      record the inputs of a level as a replay\n"
+         "  --seed N           seed of the random numbers (headless runs and replays use a fixed one)\n"
          "  --replay FILE      play a recorded solution (with --headless and --level)\n"
          "\n"
          "Headless runs (no window, no sound, virtual clock):\n"

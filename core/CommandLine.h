@@ -1,5 +1,6 @@
 #pragma once
 // The program's command line.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,21 @@ struct CommandLine {
   int level = 0;              // --level N (counted from 1), 0 = title screen
   std::string replayFile;
   std::string recordFile;
+  bool seedGiven = false;     // --seed N
+  uint32_t seed = 0;
   std::string error;          // non-empty when the line could not be understood
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Files named on the command line are relative to the folder the program was
+// started in (`startFolder`), as every command-line program's are; the game
+// later works in its program folder, so they are made absolute first.
+void AnchorCommandLinePaths(CommandLine& cl, const std::string& startFolder);
+
+// The seed of the game's random numbers (music, dialog sides, sparkles):
+// --seed when given; otherwise a fixed one for headless runs and replays, so
+// they repeat exactly, and one from the clock in normal play, so no two
+// games look alike.
+inline constexpr uint32_t kRepeatableSeed = 20240611u;
+uint32_t ChooseRandomSeed(const CommandLine& cl, bool headless, uint64_t clockEntropy);
 std::string CommandLineHelp(const std::string& program);

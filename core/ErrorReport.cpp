@@ -62,8 +62,17 @@ bool WriteErrorLog(const std::string& folder, const std::string& text) {
 }
 
 void ErrorBox(const std::string& text, int width, int height) {
+  if (platform::IsHeadless()) {
+    std::fprintf(stderr, "glimmer: %s\n", text.c_str());   // nobody to press a key
+    return;
+  }
+  if (!platform::DisplayOpen()) {
+    // Before the window exists the system's box shows it (it falls back to
+    // standard error where there is no desktop).
+    platform::MessageBox("Glimmer", text, true);
+    return;
+  }
   std::fprintf(stderr, "glimmer: %s\n", text.c_str());
-  if (platform::IsHeadless() || !platform::DisplayOpen()) return;   // nobody to press a key
   platform::ResetState();
   platform::SetFont(platform::DefaultFont());
   const auto lines = WrapToWidth(text, width - 20);
@@ -71,12 +80,15 @@ void ErrorBox(const std::string& text, int width, int height) {
   const float bx = static_cast<float>((ScreenWidth - width) / 2);
   const float by = static_cast<float>((ScreenHeight - height) / 2);
   const int lineHeight = platform::FontHeight(platform::GetFont());
+  auto buttonDown = [] {
+    if (!Game || !Game->Mouse) return false;
+    Game->Mouse->Update();
+    return Game->Mouse->mb != 0;
+  };
+  TErrorBoxCloser closer(buttonDown());
   for (;;) {
-    if (AnyKeyHit()) break;
-    if (Game && Game->Mouse) {
-      Game->Mouse->Update();
-      if (Game->Mouse->mb) break;
-    }
+    const bool keyHit = AnyKeyHit() != 0;
+    if (closer.ShouldClose(keyHit, buttonDown())) break;
     platform::BeginFrame();
     platform::SetColor(0, 0, 0);
     platform::DrawRect(bx + 4, by + 4, static_cast<float>(width), static_cast<float>(height));

@@ -8,6 +8,25 @@
 
 void ReportError(const std::string& text, int fatal);
 void ErrorBox(const std::string& text, int width, int height);
+
+// The error box closes on a key pressed or a mouse button pressed while it
+// is up: a button still held from the click that raised the error must be
+// let go first, or the message would vanish before it is read.
+class TErrorBoxCloser {
+ public:
+  explicit TErrorBoxCloser(bool buttonHeldAtStart) : waitForRelease_(buttonHeldAtStart) {}
+  bool ShouldClose(bool keyHit, bool buttonDown) {
+    if (keyHit) return true;
+    if (!buttonDown) {
+      waitForRelease_ = false;
+      return false;
+    }
+    return !waitForRelease_;
+  }
+
+ private:
+  bool waitForRelease_;
+};
 // Writes the three-line error log (date, time, text); false when it cannot.
 bool WriteErrorLog(const std::string& folder, const std::string& text);
 

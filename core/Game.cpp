@@ -7,6 +7,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/PlayerName.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -36,8 +37,11 @@ void TGame::IniFill() {
   Ini.Clear();
   Ini.Add("Full Screen", std::to_string(FullScreen));
   Ini.Add("Sound", std::to_string(Sound));
-  Ini.Add("Music", std::to_string(Music));
-  Ini.Add("Speech", std::to_string(Speech));
+  // Pausing and losing focus switch music and speech off for a while; the
+  // file keeps the player's own choices.
+  const bool held = Paused || Suspended;
+  Ini.Add("Music", std::to_string(held ? PausedMusicState : Music));
+  Ini.Add("Speech", std::to_string(held ? PausedSpeechState : Speech));
   Ini.Add("Sound Volume", std::to_string(SoundVolume));
   Ini.Add("Music Volume", std::to_string(MusicVolume));
   Ini.Add("Speech Volume", std::to_string(SpeechVolume));
@@ -82,7 +86,8 @@ void TGame::IniExtract() {
     else if (n == "FULL SCREEN THREAD PRIORITY") FullScreenThread = ClampSetting(v, -15, 15);
     else if (n == "WINDOWED PROCESS PRIORITY") WindowedProcess = ClampSetting(v, 0, 2);
     else if (n == "WINDOWED THREAD PRIORITY") WindowedThread = ClampSetting(v, -15, 15);
-    else if (n == "PROFILE NAME") ProfileName = v;
+    // The name becomes a file name: one that breaks the name rule reads as no name.
+    else if (n == "PROFILE NAME") ProfileName = IsValidPlayerName(v) ? v : std::string();
     else if (n == "REGION") Region = ClampSetting(v, INT_MIN, INT_MAX);
     else if (n == "SUB-REGION") SubRegion = ClampSetting(v, INT_MIN, INT_MAX);
   }
@@ -161,7 +166,11 @@ void TGame::ApplySubPath() { SetProfilePath(SubPath + ProfilePath); }
 
 std::string TGame::DataFile(const std::string& relative) const {
   std::string resolved = platform::ResolveDataPath(ProgramFolder, relative);
-  return resolved.empty() ? ProgramFolder + relative : resolved;
+  if (!resolved.empty()) return resolved;
+  // Refused (absolute, or climbing out with ".."): a path under a folder that
+  // never exists, so the loader reports the file missing with its name and
+  // nothing outside the program folder is opened.
+  return ProgramFolder + kRefusedDataFolder + relative;
 }
 
 // ---- start-up ----

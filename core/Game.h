@@ -15,6 +15,12 @@
 #include "core/TrackingVar.h"
 #include "platform/Draw.h"
 
+// DataFile's answer for a path it refuses starts with the program folder and
+// this folder, which the game never creates.
+inline constexpr const char* kRefusedDataFolder = "<refused>/";
+// The window's icon, from the game's own icon set.
+inline constexpr const char* kWindowIconFile = "data/graphics/icon/glimmer64.png";
+
 class TGame : public TGameAudio {
  public:
   TGame();
@@ -29,6 +35,7 @@ class TGame : public TGameAudio {
   int Fast = 0, LastFlipSync = 0, SlowMotion = 0;
   float SlowMotionSpeed = 0.25f;
   float CurrentSpeed = 1.0f;
+  int WindowIconSet = 0;          // 1 once the window has its icon
   int WindowHandle = 0;
   int WindowX = 0, WindowY = 0;
   int ClientX = 0, ClientY = 0;
@@ -52,6 +59,7 @@ class TGame : public TGameAudio {
   platform::TexturePtr SpritePaused;
   int FirstTime = 1;
   int InstantExit = 0;
+  int ExitRequested = 0;         // 1 once the window was closed: the exit fade runs whatever the state
   int Fade = 1;
   int NoFade = 0;
   int NoDraw = 0;
@@ -131,6 +139,9 @@ class TGame : public TGameAudio {
 
   // Input and the loop.
   virtual int ReadKeys();
+  // A close request (window, SIGTERM, SIGINT): fades out to the exit within
+  // the fade length, also during a fade, while paused or unfocused.
+  void RequestExit();
   virtual void FastOn();
   virtual void FastOff();
   virtual void SlowMotionOn();

@@ -43,7 +43,7 @@ void TGame::GraphicsCreate() {
   UseEventInput();
   SetPriority();
   GameRefreshRate = -1;
-  platform::SetWindowIcon(DataFile("data/graphics/icon.png"));
+  WindowIconSet = platform::SetWindowIcon(DataFile(kWindowIconFile)) ? 1 : 0;
 }
 
 void TGame::SetWindowCoords() { platform::WindowPosition(WindowX, WindowY); }

@@ -56,7 +56,7 @@ int TGame::LogicWrapper() {
   DoPeekEvent();
   ReadKeys();
   if (InstantExit == 1) return -1;
-  if (Paused || Suspended) return 0;
+  if ((Paused || Suspended) && !ExitRequested) return 0;
   GameFade.Manage();
   if (!GameFade.Active || GameFade.AllowAnim) {
     // A fade that ended in this tick changes the screen on the next one, so
@@ -174,13 +174,10 @@ int TGame::ReadKeys() {
   if (CheckWindow() == -1) {
     if (FadeOnExit == 0) return -1;
     InstantExit = 0;
-    if (!GameFade.Active) {
-      GameFade.Init(DefaultFadeLength, 1, TGameFade::MusicChannel, 1, 0);
-      DestinationTScreen = ExitScreen.get();
-    }
+    RequestExit();
   }
   if (BlockKeys == 1) return 0;
-  if (!IgnorePauseKey) {
+  if (!IgnorePauseKey && !ExitRequested) {
     const bool press = GameKeyHit(kKeyP) == 1;
     const bool click = Paused && Mouse && Mouse->GetMh(1) > 0;
     if (press || click) {
@@ -276,6 +273,18 @@ int TGame::ReadKeys() {
   return 1;
 }
 
+void TGame::RequestExit() {
+  ExitRequested = 1;
+  Paused = 0;   // the exit fade has to move; the music fades out with it
+  // A screen change already fading out ends at the exit instead; anything
+  // else (no fade, or a fade in) gives way to the exit fade.
+  if (!(GameFade.Active && GameFade.Out)) {
+    GameFade.Active = 0;
+    GameFade.Init(DefaultFadeLength, 1, TGameFade::MusicChannel, 1, 0);
+  }
+  DestinationTScreen = ExitScreen.get();
+}
+
 void TGame::Pause() {
   PausedMusicState = Music;
   PausedSpeechState = Speech;
@@ -327,6 +336,8 @@ void TGame::SetFlipSync() { FlipSync = VSync != 0 ? 1 : 0; }
 void TGame::ScreenChange() {
   if (!GameFade.Done || GameFade.Out != 1) return;
   GameFade.GetDone();
+  // Once the window was closed, no screen can send the game anywhere else.
+  if (ExitRequested) DestinationTScreen = ExitScreen.get();
   if (CurrentTScreen && CurrentTScreen->StopKill != 1) CurrentTScreen->Kill();
   if (!DestinationTScreen)
     ReportError("Screen '" + (CurrentTScreen ? CurrentTScreen->name : std::string()) +

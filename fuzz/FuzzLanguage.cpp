@@ -3,8 +3,8 @@
 #include <string>
 
 #include "FuzzSink.h"
-#include "screens/Localization.h"
-#include "screens/TextFileReader.h"
+#include "readers/Localization.h"
+#include "readers/TextFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = AsBytes(data, size);

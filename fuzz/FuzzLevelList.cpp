@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FuzzSink.h"
-#include "gameplay/LevelList.h"
-#include "screens/LevelEntry.h"
+#include "readers/LevelList.h"
+#include "readers/LevelEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> levels;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "FuzzSink.h"
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 
 namespace {
 

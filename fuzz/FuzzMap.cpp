@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzSink.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = AsBytes(data, size);

@@ -1,5 +1,6 @@
 #include "gameplay/AnimatedStationaryObject.h"
 
+#include "gameplay/MapDraw.h"
 #include "gameplay/Player.h"
 
 void AnimatedStationaryObject::Setup(platform::TexturePtr image, float px, float py, int speed) {
@@ -33,8 +34,8 @@ void AnimatedStationaryObject::Update() {
 }
 
 void AnimatedStationaryObject::Draw() {
-  if (bVisible) platform::DrawImage(Visual, static_cast<float>(static_cast<int>(x - fScrollX)),
-                                    static_cast<float>(static_cast<int>(y - fScrollY)), Frame);
+  if (bVisible) DrawOnCell(Visual, static_cast<float>(static_cast<int>(x - fScrollX)),
+                           static_cast<float>(static_cast<int>(y - fScrollY)), Frame);
 }
 
 void AnimatedStationaryObject::UpdatePosition() {

@@ -9,8 +9,8 @@
 #include "gameplay/Undo.h"
 #include "gfx/Text.h"
 #include "ui/WidgetSupport.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 
 namespace {
 

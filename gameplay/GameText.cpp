@@ -7,7 +7,7 @@
 #include "gfx/DrawHelpers.h"
 #include "gfx/Particle.h"
 #include "gfx/Support.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 namespace {
 

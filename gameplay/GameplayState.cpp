@@ -4,8 +4,8 @@
 
 #include "core/Globals.h"
 #include "platform/Clock.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 
 int iGlimmersFound = 0;
 int iMoves = 0;

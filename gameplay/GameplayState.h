@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 
 class Player;
 

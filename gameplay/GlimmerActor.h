@@ -3,7 +3,7 @@
 // kind's row, then it leaves the actor list.
 //
 // The class is named Glimmer; where the game object's function Glimmer()
-// (screens/Glimmer.h) is visible too, name the type as `class Glimmer` or
+// (readers/Glimmer.h) is visible too, name the type as `class Glimmer` or
 // through GlimmerPtr.
 #include <memory>
 

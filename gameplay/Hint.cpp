@@ -8,9 +8,9 @@
 #include "gameplay/GameplayState.h"
 #include "gameplay/PlayingGame.h"
 #include "gfx/Text.h"
-#include "screens/Glimmer.h"
-#include "screens/Localization.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Localization.h"
+#include "readers/Manifest.h"
 
 namespace {
 constexpr int kEscapeKey = 27;

@@ -10,15 +10,15 @@
 #include "gameplay/GameText.h"
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/MousePointerNew.h"
 #include "gameplay/NPC.h"
 #include "gameplay/Player.h"
 #include "gameplay/Rodent.h"
 #include "gameplay/Undo.h"
 #include "gfx/Support.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 
 namespace {
 
@@ -69,7 +69,9 @@ bool SetTilePath(const std::string& seasonCode) {
   const int season = seasonCode[0] - '0';
   iSeason = season;
   const std::string path = ManifestValue(std::string("tilepath") + kSeasonNames[season], -1);
-  if (!path.empty() && Game) GameplayImages.tileset = LoadAnimImageOrFail(Game->DataFile(path), 48, 48, 0, 400, 1);
+  // An empty value is a missing tileset, as fatal as a file that will not
+  // load: the previous season's tiles must not stay on screen.
+  if (Game) GameplayImages.tileset = LoadAnimImageOrFail(Game->DataFile(path), 48, 48, 0, 400, 1);
   return true;
 }
 

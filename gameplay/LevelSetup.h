@@ -9,7 +9,7 @@
 // DrawLayer for SKY, DrawFrameBorder and DrawHud.
 #include <string>
 
-#include "gameplay/ReadResult.h"
+#include "readers/ReadResult.h"
 
 // Loads the gameplay pictures named by the manifest (the character's sheet
 // and start animation, glimmer, fire, shimmer, steering arrows). Pictures

@@ -35,14 +35,20 @@ int DrawLayer(float scrollX, float scrollY, int layer) {
       if (v <= 0 || (layer == FRINGE && v == kInvisibleWall)) continue;
       ++drawn;
       if (layer == FRINGE && v == kFireTile) {
-        platform::DrawImage(GameplayImages.fire, sx, sy, iFireFrame);
+        DrawOnCell(GameplayImages.fire, sx, sy, iFireFrame);
       } else {
-        platform::DrawImage(tiles, sx, sy, v - 1);   // frames the tileset lacks draw nothing
+        DrawOnCell(tiles, sx, sy, v - 1);   // frames the tileset lacks draw nothing
       }
-      if (layer == OBJECT && v >= 201 && v <= 225) platform::DrawImage(GameplayImages.shimmer, sx, sy, iShimmerFrame);
+      if (layer == OBJECT && v >= 201 && v <= 225) DrawOnCell(GameplayImages.shimmer, sx, sy, iShimmerFrame);
     }
   }
   return drawn;
+}
+
+void DrawOnCell(const platform::TexturePtr& t, float left, float top, int frame) {
+  if (!t) return;
+  const auto& info = platform::Info(t);
+  platform::DrawImage(t, left + info.handleX, top + info.handleY, frame);
 }
 
 void AnimateMiscellaneous() {

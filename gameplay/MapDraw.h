@@ -3,6 +3,8 @@
 // shimmer animations of the map tiles.
 #include <cstdint>
 
+#include "platform/Draw.h"
+
 extern int iFireFrame;      // 0..3
 extern int iShimmerFrame;   // 0..7
 
@@ -15,3 +17,9 @@ int DrawLayer(float scrollX, float scrollY, int layer);
 // Advances the fire and shimmer frames on the millisecond clock (every 16th
 // clock reading more than 2 ms after the last one).
 void AnimateMiscellaneous();
+
+// Draws a frame of a map-sized picture so that it covers the cell whose
+// top-left corner is at screen (left, top), whatever the picture's handle:
+// the bank gives creatures, fire and shimmer a centre handle, the tileset a
+// corner one, and each must land on its own cell.
+void DrawOnCell(const platform::TexturePtr& t, float left, float top, int frame);

@@ -9,14 +9,14 @@
 #include "gameplay/GameText.h"
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/LevelSetup.h"
 #include "gameplay/MapDraw.h"
 #include "gameplay/NPC.h"
 #include "gameplay/PlayingGame.h"
 #include "gameplay/Player.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 
 namespace {
 constexpr int kEscapeKey = 27;

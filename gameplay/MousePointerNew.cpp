@@ -5,7 +5,7 @@
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/Player.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 void TMousePointerNew::Load(const std::string& file) { TMousePointer::Load(file); }
 

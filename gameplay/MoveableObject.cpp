@@ -1,5 +1,6 @@
 #include "gameplay/MoveableObject.h"
 
+#include "gameplay/MapDraw.h"
 #include "gameplay/Player.h"
 
 std::shared_ptr<MoveableObject> MoveableObject::Create(platform::TexturePtr image, float px, float py, int direction,
@@ -27,7 +28,7 @@ void MoveableObject::Update() {
 }
 
 void MoveableObject::Draw() {
-  platform::DrawImage(Visual, x - fScrollX, y - fScrollY, kRockTile - 1);
+  DrawOnCell(Visual, x - fScrollX, y - fScrollY, kRockTile - 1);
 }
 
 bool IsRockPathBlocked(int px, int py, int /*layer*/) {

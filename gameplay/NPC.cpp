@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "gameplay/GameSound.h"
+#include "gameplay/MapDraw.h"
 #include "gameplay/Player.h"
 #include "gameplay/Undo.h"
 
@@ -90,8 +91,8 @@ void NPC::UpdateFrames() {
 }
 
 void NPC::Draw() {
-  platform::DrawImage(Visual, static_cast<float>(static_cast<int>(x - fScrollX)),
-                      static_cast<float>(static_cast<int>(y - fScrollY)), Frame);
+  DrawOnCell(Visual, static_cast<float>(static_cast<int>(x - fScrollX)),
+             static_cast<float>(static_cast<int>(y - fScrollY)), Frame);
 }
 
 void NPC::DrawSmall(float sx, float sy, float w, float h) { platform::DrawImageStretched(Visual, sx, sy, w, h, Frame); }

@@ -9,12 +9,13 @@
 #include "gameplay/GameText.h"
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GlimmerActor.h"
+#include "gameplay/MapDraw.h"
 #include "gameplay/MousePointerNew.h"
 #include "gameplay/MoveableObject.h"
 #include "gameplay/Undo.h"
 #include "core/Game.h"
 #include "gfx/Particle.h"
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 
 namespace {
 
@@ -231,8 +232,11 @@ void Player::Step() {
 
 void Player::FinishStep(int stepDirection) {
   bGlimmerCollected = false;
+  // The locked gate's push-back is not a move of the player's: it counts
+  // nothing, so however it ends (completed, undone, caught) the count
+  // never goes down.
+  if (!bGateBounce) ++iMoves;
   bGateBounce = false;
-  ++iMoves;
   Direction = NO_DIRECTION;
   m_Moving = false;
   // Steps are whole tiles; put the player exactly on the grid.
@@ -279,7 +283,7 @@ void Player::Draw() {
   ScreenCoordinate_Y = static_cast<int>(y - fScrollY);
   if (HollowLantern() || !bVisible) return;
   const float sx = x - fScrollX, sy = y - fScrollY;
-  platform::DrawImage(Visual, sx, sy, Frame);
+  DrawOnCell(Visual, sx, sy, Frame);
   const int arrow = PointerImage();
   // North, South, West, East previews beside the character.
   static constexpr float kOffsets[4][2] = {{8, -32}, {8, 48}, {-32, 16}, {48, 16}};
@@ -368,7 +372,6 @@ void CollectObjectAt(int px, int py) {
         return;
       }
       iGameState = kStateMissedGlimmer;
-      --iMoves;   // the push-back step adds it back when it completes
       if (auto* p = CurrentPlayer.get()) {
         // Back to the tile the player came from: mid-step the step is turned
         // round, at a step's end a whole step is walked back.

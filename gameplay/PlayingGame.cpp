@@ -10,8 +10,8 @@
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/Hint.h"
-#include "gameplay/LevelList.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelList.h"
+#include "readers/LevelMap.h"
 #include "gameplay/LevelSetup.h"
 #include "gameplay/MapDraw.h"
 #include "gameplay/MiniMap.h"
@@ -20,10 +20,10 @@
 #include "gameplay/Undo.h"
 #include "gfx/Color.h"
 #include "gfx/Particle.h"
-#include "screens/Glimmer.h"
-#include "screens/LevelEntry.h"
-#include "screens/Localization.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/LevelEntry.h"
+#include "readers/Localization.h"
+#include "readers/Manifest.h"
 
 namespace {
 
@@ -299,6 +299,7 @@ void TPlayingGame::RunMessages(bool& skipRest) {
   if (!msgLostAGlimmer && iLostGlimmerMessage == 1) {
     ShowMessage(msgLostAGlimmer, "|" + Localize("lostaglimmer"), true);
     iLostGlimmerMessage = -1;
+    iGameState = kStatePlay;   // a tutorial chain waiting for a count stops here
   }
   Closed(msgLostAGlimmer);
   if (!msgWellDone && iGameState == kStateLevelComplete) {

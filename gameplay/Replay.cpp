@@ -9,7 +9,7 @@
 
 #include "core/Input.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/Player.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"

@@ -116,6 +116,9 @@ void LoseGlimmer() {
   }
   Stack().clear();
   iGlimmersFound = n;
+  // The catch put the player back and took a glimmer: a gate reached earlier
+  // in the same tick no longer finishes the level.
+  if (iGameState == kStateLevelComplete) iGameState = kStatePlay;
 }
 
 void ClearUndoHistory() {

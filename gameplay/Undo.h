@@ -8,7 +8,7 @@
 #include <deque>
 #include <memory>
 
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 
 inline constexpr std::size_t kUndoLimit = 10;
 

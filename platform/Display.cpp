@@ -169,13 +169,13 @@ void SetWindowTitle(const std::string& title) {
   if (s.window) SDL_SetWindowTitle(s.window, title.c_str());
 }
 
-void SetWindowIcon(const std::string& pngPath) {
+bool SetWindowIcon(const std::string& pngPath) {
   auto& s = S();
-  if (!s.window) return;
-  if (SDL_Surface* icon = IMG_Load(pngPath.c_str())) {
-    SDL_SetWindowIcon(s.window, icon);
-    SDL_FreeSurface(icon);
-  }
+  SDL_Surface* icon = IMG_Load(pngPath.c_str());
+  if (!icon) return false;
+  if (s.window) SDL_SetWindowIcon(s.window, icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 void MinimizeWindow() {
@@ -194,6 +194,36 @@ void BeginFrame() {
 
 bool DrawingEnabled() { return S().drawing && S().renderer != nullptr; }
 
+namespace {
+
+void PaceToRefreshRate() {
+  // A synced frame should take one refresh of the display. Where the driver
+  // does not wait for it (software renderers, virtual displays, some
+  // compositors), the game would draw as many frames as the processor
+  // allows and take a whole core for nothing: wait out the rest here.
+  auto& s = S();
+  int hz = 60;
+  SDL_DisplayMode mode;
+  const int display = s.window ? SDL_GetWindowDisplayIndex(s.window) : 0;
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate >= 30 &&
+      mode.refresh_rate <= 360)
+    hz = mode.refresh_rate;
+  const uint64_t frameNs = 1000000000ull / static_cast<uint64_t>(hz);
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  auto nowNs = [freq] { return static_cast<uint64_t>(static_cast<double>(SDL_GetPerformanceCounter()) * 1e9 / freq); };
+  uint64_t now = nowNs();
+  const uint64_t due = s.lastPresentNs + frameNs;
+  // Sleep in whole milliseconds, leaving the last one to the driver's own
+  // timing, so a display that does wait is never slowed down.
+  if (s.lastPresentNs != 0 && now < due && due - now > 1500000) {
+    SDL_Delay(static_cast<uint32_t>((due - now) / 1000000 - 1));
+    now = nowNs();
+  }
+  s.lastPresentNs = now;
+}
+
+}  // namespace
+
 void Present(int syncInterval) {
   auto& s = S();
   if (!s.renderer) {
@@ -210,6 +240,7 @@ void Present(int syncInterval) {
     s.currentVSync = syncInterval;
   }
   SDL_RenderPresent(s.renderer);
+  if (syncInterval != 0) PaceToRefreshRate();
 }
 
 bool SaveScreenshot(const std::string& path) {

@@ -21,7 +21,9 @@ void CloseDisplay();
 bool IsFullscreen();
 const DisplayInfo& GetDisplayInfo();
 void SetWindowTitle(const std::string& title);
-void SetWindowIcon(const std::string& pngPath);
+// Loads the picture and gives it to the window (without a window, headless,
+// the picture is still read); false when it cannot be read.
+bool SetWindowIcon(const std::string& pngPath);
 void MinimizeWindow();
 void WindowPosition(int& x, int& y);
 

@@ -44,6 +44,7 @@ struct State {
   bool fullscreen = false;
   bool drawing = true;
   int currentVSync = -2;
+  uint64_t lastPresentNs = 0;   // when the last synced frame was shown (steady clock)
   DisplayInfo info;
   uint32_t textureGeneration = 0;
   bool videoStarted = false;

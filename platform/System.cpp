@@ -38,7 +38,14 @@ bool AcquireInstanceLock(const std::string& name, const std::string& fallbackFol
   return true;
 }
 
+namespace {
+int messageBoxes = 0;
+}  // namespace
+
+int MessageBoxCount() { return messageBoxes; }
+
 void MessageBox(const std::string& title, const std::string& text, bool error) {
+  ++messageBoxes;
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
   if (IsHeadless()) return;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;

@@ -11,6 +11,8 @@ bool AcquireInstanceLock(const std::string& name, const std::string& fallbackFol
 // A modal message box; prints to standard error when no box can be shown
 // (headless, or no display).
 void MessageBox(const std::string& title, const std::string& text, bool error);
+// How many message boxes this run has asked for (shown or printed).
+int MessageBoxCount();
 
 // Physical memory in bytes (total, available); false when unknown.
 bool MemoryStatus(uint64_t& total, uint64_t& available);

@@ -8,16 +8,16 @@
 #include "core/Input.h"
 #include "gameplay/GameSound.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelList.h"
+#include "readers/LevelList.h"
 #include "gfx/ImageBank.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "screens/GameResources.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 #include "screens/LoadingScreenNew.h"
-#include "screens/Localization.h"
-#include "screens/Manifest.h"
+#include "readers/Localization.h"
+#include "readers/Manifest.h"
 #include "screens/SplashScreen.h"
 #include "gameplay/MousePointerNew.h"
 #include "ui/MousePointer.h"
@@ -84,8 +84,9 @@ void GameLoadResources(TScreen* next) {
   ImageBank->Load("loadingsmall", "", -1, 1);
   ImageBank->Load("clicktocontinue", "", -1, 1);
 
-  game.LoadingScreen = std::make_shared<TLoadingScreenNew>();
-  TLoadingScreenNew& loading = *game.LoadingScreen;
+  auto loadingScreen = std::make_shared<TLoadingScreenNew>();
+  game.LoadingScreen = loadingScreen;
+  TLoadingScreenNew& loading = *loadingScreen;
   loading.SpecialLoadNew(ManifestValue("loadingscreen", 0), ManifestValue("loadingbar", 0),
                          ManifestValue("loadingmessagescreen", 0));
   loading.LoadingBar.Mode = 1;

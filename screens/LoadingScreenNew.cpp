@@ -4,8 +4,8 @@
 #include "core/Globals.h"
 #include "gfx/ImageBank.h"
 #include "platform/Files.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 
 std::string InsertBeforeExtension(const std::string& file, const std::string& insert) {
   const size_t dot = file.find_last_of('.');

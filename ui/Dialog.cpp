@@ -6,12 +6,13 @@
 #include "core/Game.h"
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "core/PlayerName.h"
 #include "gfx/DrawHelpers.h"
 #include "gfx/Support.h"
 #include "ui/WidgetSupport.h"
 
 namespace {
-constexpr int kEnter = 13, kEscape = 27, kKeyN = 78, kKeyY = 89;
+constexpr int kEscape = 27, kKeyN = 78, kKeyY = 89;
 }
 
 // ---- TDialog ----
@@ -571,6 +572,7 @@ int TDialogTextInput::Manage() {
 
 int TDialogTextInput::OKClick(int playSound) {
   std::string& text = TextInput->Text;
+  if (TrimSpaces) text = std::string(TrimPlayerName(text));
   if (UppercaseFirstChar && !text.empty() && text[0] >= 'a' && text[0] <= 'z')
     text[0] = static_cast<char>(text[0] - 'a' + 'A');
   // An empty entry that may not be empty is ignored silently, before any check.

@@ -178,6 +178,7 @@ class TDialogTextInput : public TDialog {
   std::shared_ptr<TDialogFollowUp> OKClickedScreen;
   int DrawDisabled = 0;
   int UppercaseFirstChar = 1;
+  int TrimSpaces = 0;           // 1: spaces at the ends are dropped on OK
 
   static std::shared_ptr<TDialogTextInput> Create(const std::string& caption, const std::string& text, int maxLength,
                                                   const platform::TexturePtr& face, int width, int px, int py,

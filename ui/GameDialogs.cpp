@@ -9,11 +9,11 @@
 #include "core/Input.h"
 #include "gfx/Text.h"
 #include "platform/Files.h"
-#include "screens/Glimmer.h"
-#include "screens/Localization.h"
-#include "screens/Manifest.h"
-#include "screens/TextCase.h"
-#include "ui/PlayerName.h"
+#include "readers/Glimmer.h"
+#include "readers/Localization.h"
+#include "readers/Manifest.h"
+#include "readers/TextCase.h"
+#include "core/PlayerName.h"
 #include "ui/WidgetSupport.h"
 
 namespace {
@@ -303,6 +303,7 @@ std::shared_ptr<TDialogTextInputNew> CreateNamePrompt(int withCancel) {
   auto d = TDialogTextInputNew::Create(Localize("pleaseenteryourname"), "", kPlayerNameMaxLength, SmallFace(), 0, 0,
                                        0, 0);
   d->TextInput->MakeCharsFileNameSafe();
+  d->TrimSpaces = 1;
   d->Gap = 38;
   d->MenuCreate(withCancel, 50);
   d->Shadow = TShadow::Create(3.0f, 3.0f, 0.4f);

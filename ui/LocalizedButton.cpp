@@ -5,7 +5,7 @@
 #include "core/Globals.h"
 #include "gfx/DrawHelpers.h"
 #include "gfx/Text.h"
-#include "screens/Localization.h"
+#include "readers/Localization.h"
 #include "ui/WidgetSupport.h"
 
 namespace {

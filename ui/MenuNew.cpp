@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "core/Globals.h"
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 #include "ui/WidgetSupport.h"
 
 int SettingInt(const std::string& field) {

@@ -4,7 +4,7 @@
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "gfx/Text.h"
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 
 namespace {
 constexpr int kBackspace = 8, kEnter = 13, kEscape = 27;

@@ -4,7 +4,7 @@
 
 #include "core/Game.h"
 #include "core/Globals.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 namespace ui {
 

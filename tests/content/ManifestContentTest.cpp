@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "screens/Localization.h"
-#include "screens/Manifest.h"
+#include "readers/Localization.h"
+#include "readers/Manifest.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
 #include "support/TempFolder.h"
 
 TEST(ErrorLog, HoldsDateTimeAndText) {
@@ -26,4 +28,34 @@ TEST(ErrorReportDeathTest, FatalErrorBeforeTheDisplayExitsWithStatusOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(ReportError("Cannot create shared data folder /x", 1), ::testing::ExitedWithCode(1),
               "Cannot create shared data folder /x");
+}
+
+// A click that raises an error must not close its box: the button still held
+// from it has to be let go, and a new press closes it. A key closes at once.
+TEST(ErrorBox, ClosesOnANewClickOrAKeyNotOnTheHeldButton) {
+  TErrorBoxCloser held(true);
+  EXPECT_FALSE(held.ShouldClose(false, true));
+  EXPECT_FALSE(held.ShouldClose(false, true));
+  EXPECT_FALSE(held.ShouldClose(false, false));
+  EXPECT_TRUE(held.ShouldClose(false, true));
+
+  TErrorBoxCloser free(false);
+  EXPECT_FALSE(free.ShouldClose(false, false));
+  EXPECT_TRUE(free.ShouldClose(false, true));
+
+  TErrorBoxCloser key(true);
+  EXPECT_TRUE(key.ShouldClose(true, true));
+}
+
+// Before the window exists an error goes to the system's message box (which
+// falls back to standard error where there is no desktop).
+TEST(ErrorBox, BeforeTheDisplayOpensTheSystemBoxShowsIt) {
+  platform::Shutdown();       // whatever an earlier test started
+  platform::Config config;   // not headless, no display opened
+  ASSERT_TRUE(platform::Init(config));
+  ASSERT_FALSE(platform::IsHeadless());
+  const int before = platform::MessageBoxCount();
+  ErrorBox("Cannot open the display", 600, 100);
+  EXPECT_EQ(platform::MessageBoxCount(), before + 1);
+  platform::Shutdown();
 }

@@ -120,6 +120,71 @@ TEST_F(MainLoop, WindowCloseFadesOutForHalfASecondThenEnds) {
   EXPECT_LE(ticks, 102);
 }
 
+// A close request ends the program within the fade length whatever state
+// the game is in: fading from one screen to another (out or in), paused,
+// unfocused, or paused and unfocused.
+class CloseInAnyState : public testsupport::HeadlessGame {
+ protected:
+  // Runs a few ticks in the state, closes the window and counts the ticks
+  // until the loop ends (1000 when it never does).
+  int TicksToExit() {
+    for (int i = 0; i < 10; ++i) game->LogicWrapper();
+    Close();
+    int ticks = 0;
+    while (game->LogicWrapper() != -1 && ticks < 1000) ++ticks;
+    return ticks;
+  }
+  // 500 ms of fade = 100 ticks, one to finish, one to change.
+  static constexpr int kMost = 102;
+};
+
+TEST_F(CloseInAnyState, DuringAScreenChange) {
+  game->GameFade.Init(DefaultFadeLength, 1, TGameFade::NoChannel, 1, 0);
+  game->DestinationTScreen = &other;
+  EXPECT_LE(TicksToExit(), kMost);
+  EXPECT_NE(game->CurrentTScreen, &other) << "the exit wins over the screen that was next";
+}
+
+TEST_F(CloseInAnyState, DuringAFadeIn) {
+  game->GameFade.Init(DefaultFadeLength, 0, TGameFade::NoChannel, 1, 0);
+  EXPECT_LE(TicksToExit(), kMost);
+}
+
+TEST_F(CloseInAnyState, WhilePaused) {
+  Press(kPause);
+  EXPECT_LE(TicksToExit(), kMost);
+}
+
+TEST_F(CloseInAnyState, WhileUnfocused) {
+  Focus(false);
+  EXPECT_LE(TicksToExit(), kMost);
+}
+
+TEST_F(CloseInAnyState, WhilePausedAndUnfocused) {
+  Press(kPause);
+  game->LogicWrapper();
+  Focus(false);
+  EXPECT_LE(TicksToExit(), kMost);
+}
+
+// Closing while paused and then pressing Alt+Enter must not save the pause's
+// silence as the player's choice.
+TEST_F(MainLoop, PausedSwitchesAreNotSavedAsThePlayersChoices) {
+  ASSERT_EQ(game->Music, 1);
+  ASSERT_EQ(game->Speech, 1);
+  Press(kPause);
+  game->LogicWrapper();
+  ASSERT_EQ(game->Music, 0) << "the pause silences the music";
+  game->IniFill();
+  ASSERT_TRUE(game->Ini.Find("MUSIC") && game->Ini.Find("SPEECH"));
+  EXPECT_EQ(*game->Ini.Find("MUSIC"), "1");
+  EXPECT_EQ(*game->Ini.Find("SPEECH"), "1");
+  Focus(false);
+  game->LogicWrapper();
+  game->IniFill();
+  EXPECT_EQ(*game->Ini.Find("MUSIC"), "1");
+}
+
 TEST_F(MainLoop, WindowCloseWithoutFadeEndsInTheSameTick) {
   game->FadeOnExit = 0;
   Close();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/Game.h"
 #include "core/Globals.h"
 #include "core/IniFile.h"
@@ -150,4 +152,38 @@ TEST(SettingsHelpers, ReadValueAndCopyReplacingKey) {
   EXPECT_EQ(AddTrailingSlash("a"), "a/");
   EXPECT_EQ(AddTrailingSlash("a/"), "a/");
   EXPECT_EQ(AddTrailingSlash("a\\"), "a\\");
+}
+
+// The profile name becomes a file name: a name that breaks the name rule
+// reads as no name at all.
+TEST(SettingsFile, AProfileNameThatBreaksTheNameRuleReadsAsEmpty) {
+  const struct {
+    const char* value;
+    const char* expected;
+  } cases[] = {{"Ann", "Ann"},        {"../evil", ""},   {"a/b", ""},   {"..", ""},
+               {"ElevenChars", ""}, {" Ann", ""},      {"Ann ", ""},  {"Zo\xc3\xab", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    GameInFolder g;
+    g.WriteSettings(std::string("PROFILE NAME=") + c.value + "\n");
+    g.game.Init(0);
+    EXPECT_EQ(g.game.ProfileName, c.expected);
+  }
+}
+
+// A data path that climbs out of the program folder or is absolute is
+// refused: the loader reports it missing, and nothing outside is opened.
+TEST(DataFiles, PathsOutsideTheProgramFolderAreRefused) {
+  GameInFolder g;
+  g.dir.Write("secret.txt", "not the game's");
+  g.dir.Write("prog/data/inside.txt", "the game's");
+  EXPECT_TRUE(platform::FileExists(g.game.DataFile("data/inside.txt")));
+  EXPECT_TRUE(platform::FileExists(g.game.DataFile("Data\\INSIDE.txt"))) << "any letter case and \\";
+  for (const std::string& refused : std::vector<std::string>{"../secret.txt", "data/../../secret.txt", g.dir.File("secret.txt")}) {
+    SCOPED_TRACE(refused);
+    const std::string path = g.game.DataFile(refused);
+    EXPECT_FALSE(platform::FileExists(path));
+    EXPECT_FALSE(platform::ReadFile(path).has_value());
+    EXPECT_NE(path.find(refused), std::string::npos) << "the message names what was asked for";
+  }
 }

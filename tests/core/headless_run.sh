@@ -21,6 +21,24 @@ echo "30 s of game time took ${elapsed} ms"
 # Even in the sanitizer build on a busy machine, at least twice real time.
 (( elapsed < 15000 )) || { echo "not fast enough: ${elapsed} ms"; exit 1; }
 
+# Files named on the command line are relative to the folder the game was
+# started in, not to its program folder.
+(cd "$tmp" && timeout -s KILL 120 "$game" --headless --quit-after 2000 --screenshot 500:relative-shot.png)
+[[ -s "$tmp/relative-shot.png" ]] || { echo "--screenshot was not written where the game was started"; exit 1; }
+printf '# nothing\n' > "$tmp/relative-script.txt"
+(cd "$tmp" && timeout -s KILL 120 "$game" --headless --quit-after 1000 --script relative-script.txt) ||
+  { echo "--script was not read from where the game was started"; exit 1; }
+
+# A run refused for a bad argument is not a crash: the next start keeps the
+# player's settings.
+touch "$shared/inichanged.dat"
+set +e
+(cd "$tmp" && timeout -s KILL 120 "$game" --headless --level 1 --replay no-such-file.txt 2>/dev/null)
+status=$?
+set -e
+(( status == 2 )) || { echo "a missing replay file gave status $status"; exit 1; }
+[[ -f "$shared/GoodExit.dat" ]] || { echo "a refused run was taken for a crash"; exit 1; }
+
 # A second copy while the first holds the lock leaves at once with status 0.
 exec 9>"$tmp/GlimmerGame.lock"
 flock -n 9

@@ -4,7 +4,7 @@
 #include "gameplay/GameText.h"
 #include "gfx/Particle.h"
 #include "core/Globals.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 using Lines = std::vector<std::string>;
 

@@ -1,5 +1,6 @@
 #include "GameplayFixture.h"
 
+#include <filesystem>
 #include <algorithm>
 #include <cstdlib>
 
@@ -14,7 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/headless/TestHooks.h"
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 
 namespace testsupport {
 
@@ -79,6 +80,14 @@ void GameplayTest::SetUp() {
   game = std::make_unique<TGlimmer>();
   Game = game.get();
   game->ProgramFolder = dir.Path();
+  // The real tilesets: a level cannot be set up without its season's tiles.
+  {
+    const char* content = std::getenv("GLIMMER_CONTENT_DIR");
+    std::filesystem::create_directories(dir.File("data"));
+    std::error_code error;
+    std::filesystem::create_symlink(std::string(content ? content : ".") + "/data/graphics", dir.File("data/graphics"),
+                                    error);
+  }
   game->Mouse = std::make_shared<TMousePointerNew>();
   game->DisableDirectionalMouseState = 0;
   ManifestTable table;
@@ -86,6 +95,10 @@ void GameplayTest::SetUp() {
                   "<ResourceManifest><Resources>"
                   "<mappath value=\"\"/><directiondistancecursorfromcenter value=\"96\"/>"
                   "<yellowpotionsettings value=\"yellowpotion,470,553\"/>"
+                  "<tilepathSpring value=\"data/graphics/tiles_spring.png\"/>"
+                  "<tilepathSummer value=\"data/graphics/tiles_summer.png\"/>"
+                  "<tilepathFall value=\"data/graphics/tiles_fall.png\"/>"
+                  "<tilepathWinter value=\"data/graphics/tiles_winter.png\"/>"
                   "</Resources></ResourceManifest>",
                   "settings.xml", table)
                   .ok);

@@ -17,9 +17,9 @@
 #include "gameplay/Actor.h"
 #include "gameplay/GameSound.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/Player.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {

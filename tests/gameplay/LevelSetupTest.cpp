@@ -2,12 +2,14 @@
 // the previous level cleared; drawing a layer.
 #include <gtest/gtest.h>
 
+#include "readers/Manifest.h"
 #include "GameplayFixture.h"
 #include "gameplay/AnimatedStationaryObject.h"
 #include "gameplay/LevelSetup.h"
 #include "gameplay/MapDraw.h"
 #include "gameplay/NPC.h"
 #include "gameplay/Rodent.h"
+#include "readers/Manifest.h"
 
 using namespace testsupport;
 
@@ -115,6 +117,19 @@ TEST_F(LevelSetup, AnUnknownSeasonCodeKeepsTheSeason) {
   EXPECT_EQ(ActorsOf<NPC>()[0]->charactertype, "bear");
   EXPECT_FALSE(SetTilePath(""));
   EXPECT_FALSE(SetTilePath("12"));
+}
+
+// A season whose tileset the manifest leaves empty cannot be drawn: that is
+// as fatal as a tileset file that will not load, never the last season's tiles.
+TEST_F(LevelSetup, AnEmptyTilesetValueIsFatalWithTheLoadersMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ManifestTable table;
+  ASSERT_TRUE(ReadResourceManifest("<ResourceManifest><Resources><tilepathSummer value=\"\"/>"
+                                   "</Resources></ResourceManifest>",
+                                   "settings.xml", table)
+                  .ok);
+  Manifest = table;
+  EXPECT_EXIT(SetTilePath("1"), ::testing::ExitedWithCode(1), "Error loading anim bitmap");
 }
 
 TEST_F(LevelSetup, DrawLayerDrawsOnlyTheVisibleCellsOfTheLevel) {

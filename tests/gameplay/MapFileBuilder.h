@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 
 namespace testsupport {
 

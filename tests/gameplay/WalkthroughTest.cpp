@@ -17,7 +17,7 @@
 #include "platform/Events.h"
 #include "platform/Platform.h"
 #include "platform/headless/TestHooks.h"
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 
 using namespace testsupport;
 

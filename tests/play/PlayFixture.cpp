@@ -12,7 +12,7 @@
 #include "gameplay/Actor.h"
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
-#include "gameplay/LevelList.h"
+#include "readers/LevelList.h"
 #include "gameplay/MiniMap.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayingGame.h"

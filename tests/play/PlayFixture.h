@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 #include "ui/Button.h"
 #include "support/TempFolder.h"
 

@@ -9,13 +9,13 @@
 #include "gameplay/GameMenu.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/Hint.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "gameplay/MiniMap.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayingGame.h"
 #include "gameplay/Undo.h"
 #include "platform/Display.h"
-#include "screens/Localization.h"
+#include "readers/Localization.h"
 
 using namespace playtest;
 
@@ -392,4 +392,75 @@ TEST_F(PlayTest, TheHintButtonOpensTheLevelsHintAndEscapeClosesIt) {
   Press(kEscape);
   ASSERT_TRUE(RunUntil([&] { return !play.Hint->Active; }, 30));
   EXPECT_TRUE(play.bInputPause);
+}
+
+// Undo pressed together with a step into the locked gate, at every moment of
+// the step and of the push-back: one logic tick a frame, so the U press lands
+// in each tick in turn. The move count never goes down.
+TEST_F(PlayTest, UndoDuringTheLockedGatesPushBackNeverLowersTheMoveCount) {
+  Levels(List(kOpenLevel, kGateLevel));
+  Begin(6);
+  TPlayingGame& play = PlayScreen();
+  game->NoTiming = 1;
+  game->NoTimingTicks = 1;
+  for (int delay = 0; delay < 70; delay += 1) {
+    SCOPED_TRACE("U after " + std::to_string(delay) + " ticks");
+    SelectLevel(6);
+    play.Start();
+    ASSERT_TRUE(RunUntil([] { return CurrentPlayer && CurrentPlayer->bVisible; }, 400));
+    ASSERT_EQ(iMoves, 0);
+    int last = 0;
+    auto watch = [&] {
+      EXPECT_GE(iMoves, last) << "the move count went down";
+      last = iMoves;
+    };
+    Key(true, kNorth);
+    for (int i = 0; i < delay; ++i) {
+      Frame();
+      watch();
+    }
+    Key(true, kKeyU);
+    Frame();
+    watch();
+    Key(false, kKeyU);
+    Key(false, kNorth);
+    for (int i = 0; i < 200; ++i) {
+      if (play.msgMissedGlimmer) {
+        Press(kEnter);
+        continue;
+      }
+      Frame();
+      watch();
+    }
+    EXPECT_GE(iMoves, 0);
+    EXPECT_LE(iMoves, 1);
+  }
+}
+
+// The lost-glimmer message ends a tutorial's wait: the state is plain play
+// while it is shown, so a chain waiting for a count does not fire under it.
+TEST_F(PlayTest, TheLostGlimmerMessageStopsATutorialChain) {
+  Levels(List(kOpenLevel, kCreatureLevel));
+  Begin(6);
+  TPlayingGame& play = PlayScreen();
+  Step(kSouth);
+  ASSERT_EQ(iGlimmersFound, 1);
+  iGameState = 11;   // a tutorial waiting for eight moves
+  ASSERT_TRUE(RunUntil([&] { return play.msgLostAGlimmer != nullptr; }, 2000));
+  EXPECT_EQ(iGameState, kStatePlay);
+}
+
+// A catch in the tick in which the player reached the open gate takes the
+// glimmer back and the player with it: the level is not finished.
+TEST_F(PlayTest, ACatchInTheTickTheGateIsReachedDoesNotFinishTheLevel) {
+  Levels(List(kOpenLevel, kOpenLevel));
+  Begin(6);
+  Steps({kSouth, kSouth, kEast});   // the glimmer at (2, 3): every glimmer found
+  ASSERT_EQ(iGlimmersFound, iGlimmerTotal);
+  ASSERT_FALSE(bGateLocked);
+  // As the creature's catch would, in the tick the gate was reached.
+  iGameState = kStateLevelComplete;
+  LoseGlimmer();
+  EXPECT_EQ(iGameState, kStatePlay);
+  EXPECT_LT(iGlimmersFound, iGlimmerTotal);
 }

@@ -12,9 +12,9 @@
 #include "platform/headless/TestHooks.h"
 #include "screens/GameResources.h"
 #include "screens/GameStartup.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 #include "screens/LoadingScreenNew.h"
-#include "screens/Localization.h"
+#include "readers/Localization.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -69,11 +69,16 @@ TEST_F(GameStartup, SettingsAreReadBeforeTheLanguageIsChosen) {
 }
 
 TEST_F(GameStartup, UnknownLanguageKeepsEnglishPictures) {
-  WriteSettings("LANGUAGE=-4\n");
-  game.Init(0);
-  GameSetupBeforeDisplay();
-  EXPECT_EQ(game.Language, 0);
-  EXPECT_EQ(game.LanguagePath, "English");
+  // Below the first language and beyond the last one alike: English, not
+  // the nearest language.
+  for (const char* value : {"-4", "6", "99", "x"}) {
+    SCOPED_TRACE(value);
+    WriteSettings(std::string("LANGUAGE=") + value + "\n");
+    game.Init(0);
+    GameSetupBeforeDisplay();
+    EXPECT_EQ(game.Language, 0);
+    EXPECT_EQ(game.LanguagePath, "English");
+  }
 }
 
 TEST_F(GameStartup, LoadingEndsOnTheFullBarWithEverythingInTheBanks) {
@@ -95,6 +100,7 @@ TEST_F(GameStartup, LoadingEndsOnTheFullBarWithEverythingInTheBanks) {
   EXPECT_TRUE(game.MusicChannelPlaying());
   EXPECT_EQ(game.MusicName, "none");
   EXPECT_TRUE(game.SpritePaused);
+  EXPECT_EQ(game.WindowIconSet, 1) << "the window has the game's icon";
 }
 
 TEST_F(GameStartup, AKeyDuringTheLogoSkipsTheRestOfIt) {

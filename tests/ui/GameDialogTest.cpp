@@ -7,10 +7,10 @@
 #include "UiFixture.h"
 #include "core/Game.h"
 #include "platform/Files.h"
-#include "screens/Localization.h"
+#include "readers/Localization.h"
 #include "core/ErrorReport.h"
 #include "ui/GameDialogs.h"
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 #include "ui/WidgetSupport.h"
 
 namespace {
@@ -204,6 +204,30 @@ TEST_F(GameDialogTest, ATakenNameShowsTheMessageAndStaysForEditing) {
     d->Kill();
     platform::DeleteFile(game->ProfilePath + existing);
   }
+}
+
+// "Ann " and "Ann" are one player: the spaces at the ends go before the
+// name is checked, so the taken name is found and a new one is stored bare.
+TEST_F(GameDialogTest, SpacesAtTheEndsOfANameAreDropped) {
+  ASSERT_TRUE(platform::WriteFileAtomic(game->ProfilePath + "Ann.dat", "1\n0\n"));
+  auto taken = NamePrompt(1);
+  TypeAll("ann ");
+  TypeCode(kEnter);
+  Tick(2);
+  EXPECT_TRUE(Answers().empty());
+  EXPECT_TRUE(taken->DialogOK) << "the taken name was found";
+  taken->Kill();
+
+  auto fresh = NamePrompt(1);
+  TypeAll(" zoe  ");
+  TypeCode(kEnter);
+  Tick();
+  EXPECT_EQ(Answers(), std::vector<int>{1});
+  EXPECT_EQ(fresh->TextInput->Text, "Zoe");
+  EXPECT_TRUE(IsValidPlayerName(fresh->TextInput->Text));
+  EXPECT_FALSE(IsValidPlayerName("Zoe "));
+  EXPECT_FALSE(IsValidPlayerName(" Zoe"));
+  fresh->Kill();
 }
 
 TEST_F(GameDialogTest, CheckNameFreeAcceptsOnlyANameNoPlayerHas) {

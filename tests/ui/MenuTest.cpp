@@ -7,8 +7,8 @@
 #include "TestArt.h"
 #include "UiFixture.h"
 #include "core/Game.h"
-#include "screens/Glimmer.h"
-#include "screens/Manifest.h"
+#include "readers/Glimmer.h"
+#include "readers/Manifest.h"
 #include "ui/MenuNew.h"
 
 namespace {

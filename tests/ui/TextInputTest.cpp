@@ -4,7 +4,7 @@
 
 #include "UiFixture.h"
 #include "core/Input.h"
-#include "ui/PlayerName.h"
+#include "core/PlayerName.h"
 #include "ui/TextInput.h"
 
 namespace {
@@ -152,7 +152,7 @@ TEST(PlayerName, OneRuleForEveryName) {
     std::string name;
     bool valid;
   } cases[] = {
-      {"Ann", true},        {"A", true},          {"Ann Lee 12", true}, {" x ", true},     {"", false},
+      {"Ann", true},        {"A", true},          {"Ann Lee 12", true}, {" x ", false},    {"", false},
       {"Abcdefghijk", false}, {".", false},       {"..", false},        {"...", true},     {"a/b", false},
       {"..\\x", false},     {"a:b", false},       {"50%", false},       {"tab\tx", false}, {"caf\xc3\xa9", false},
       {std::string("a\0b", 3), false},

@@ -9,8 +9,8 @@
 #include "platform/Events.h"
 #include "platform/Platform.h"
 #include "platform/headless/TestHooks.h"
-#include "screens/Localization.h"
-#include "screens/Manifest.h"
+#include "readers/Localization.h"
+#include "readers/Manifest.h"
 #include "ui/WidgetSupport.h"
 
 namespace uitest {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Screen.h"
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 #include "support/TempFolder.h"
 
 namespace uitest {

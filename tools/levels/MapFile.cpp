@@ -1,7 +1,7 @@
 #include "MapFile.h"
 
 #include "LevelSource.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 
 namespace levels {
 

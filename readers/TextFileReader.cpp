@@ -1,6 +1,6 @@
-#include "screens/TextFileReader.h"
+#include "readers/TextFileReader.h"
 
-#include "gameplay/ReadResult.h"
+#include "readers/ReadResult.h"
 #include "platform/Files.h"
 
 namespace {

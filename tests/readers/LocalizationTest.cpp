@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "screens/Localization.h"
-#include "screens/TextFileReader.h"
+#include "readers/Localization.h"
+#include "readers/TextFileReader.h"
 #include "support/TempFolder.h"
 
 using testsupport::TempFolder;

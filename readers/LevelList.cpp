@@ -1,6 +1,6 @@
-#include "gameplay/LevelList.h"
+#include "readers/LevelList.h"
 
-#include "gameplay/DataFile.h"
+#include "readers/DataFile.h"
 
 std::vector<std::string> LevelList;
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/ReadResult.h"
-#include "screens/XmlReader.h"
+#include "readers/ReadResult.h"
+#include "readers/XmlReader.h"
 
 inline constexpr int kManifestEntries = 400;
 inline constexpr const char* kManifestFile = "settings.xml";

@@ -3,7 +3,7 @@
 // readers hand on when that fails.
 #include <string>
 
-#include "gameplay/ReadResult.h"
+#include "readers/ReadResult.h"
 
 // Resolves `relative` under `programFolder` ("\" becomes "/", folder names
 // match in any letter case) and reads the whole file into `bytes`. `path`

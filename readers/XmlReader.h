@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/ReadResult.h"
+#include "readers/ReadResult.h"
 
 struct sdXMLnode;
 

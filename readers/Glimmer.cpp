@@ -1,4 +1,4 @@
-#include "screens/Glimmer.h"
+#include "readers/Glimmer.h"
 
 #include <array>
 #include <climits>
@@ -9,7 +9,6 @@
 #include "core/Input.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
-#include "screens/LoadingScreenNew.h"
 
 TGlimmer::TGlimmer() { SetDefaultPaths(); }
 
@@ -46,7 +45,11 @@ void TGlimmer::IniFill() {
 void TGlimmer::IniExtract() {
   TGame::IniExtract();
   for (const auto& line : Ini.Lines) {
-    if (line.Name == "LANGUAGE") Language = ClampSetting(line.Value, 0, 5);
+    if (line.Name == "LANGUAGE") {
+      // A language the game does not have reads as English.
+      const int code = ClampSetting(line.Value, -1, 6);
+      Language = code >= 0 && code <= 5 ? code : 0;
+    }
     else if (line.Name == "SPEED") PlayerSpeed = ClampSetting(line.Value, 1, 4);
   }
 }

@@ -1,9 +1,9 @@
-#include "screens/Localization.h"
+#include "readers/Localization.h"
 
 #include <cstdio>
 
-#include "gameplay/DataFile.h"
-#include "screens/TextFileReader.h"
+#include "readers/DataFile.h"
+#include "readers/TextFileReader.h"
 
 LocalizationTable Localization;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/LevelList.h"
+#include "readers/LevelList.h"
 #include "support/TempFolder.h"
 
 using testsupport::TempFolder;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "MapFileBuilder.h"
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 #include "support/TempFolder.h"
 
 using testsupport::MapFileBuilder;

@@ -1,7 +1,7 @@
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 
-#include "gameplay/DataFile.h"
-#include "screens/TextCase.h"
+#include "readers/DataFile.h"
+#include "readers/TextCase.h"
 
 ManifestTable Manifest;
 

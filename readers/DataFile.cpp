@@ -1,4 +1,4 @@
-#include "gameplay/DataFile.h"
+#include "readers/DataFile.h"
 
 #include <sys/stat.h>
 

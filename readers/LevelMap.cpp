@@ -1,8 +1,8 @@
-#include "gameplay/LevelMap.h"
+#include "readers/LevelMap.h"
 
 #include <algorithm>
 
-#include "gameplay/DataFile.h"
+#include "readers/DataFile.h"
 #include "platform/Files.h"
 
 MapArray aMap = {};

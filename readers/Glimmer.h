@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/LoadingScreen.h"
 #include "platform/Audio.h"
 #include "platform/Draw.h"
 
 class TGlimmerProfile;      // players/GlimmerProfile.h
 class TNewHighScoreList;    // players/NewHighScoreList.h
-class TLoadingScreenNew;    // screens/LoadingScreenNew.h
 
 class TGlimmer : public TGame {
  public:
@@ -30,7 +30,7 @@ class TGlimmer : public TGame {
   int DisableDirectionalMouseState = 1;
   std::shared_ptr<TNewHighScoreList> NewHighScores;
   int PlayerSpeed = 1;                             // walking speed 1..4
-  std::shared_ptr<TLoadingScreenNew> LoadingScreen;
+  std::shared_ptr<TLoadingScreen> LoadingScreen;   // the game's loading screen, set at start-up
 
   void Init(int soundDriverChoice) override;
   void SetDefaultPaths() override;

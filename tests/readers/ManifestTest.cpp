@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "screens/Manifest.h"
+#include "readers/Manifest.h"
 #include "support/TempFolder.h"
 
 using testsupport::TempFolder;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/ReadResult.h"
+#include "readers/ReadResult.h"
 
 inline constexpr int kMaxLevels = 100;
 inline constexpr const char* kLevelListFile = "levelselect.ini";

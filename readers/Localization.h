@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/ReadResult.h"
+#include "readers/ReadResult.h"
 
 inline constexpr int kLocalizationEntries = 250;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/XmlReader.h"
+#include "readers/XmlReader.h"
 
 TEST(XmlReader, BuildsTheTreeWithTagsValuesAttributesAndPaths) {
   XmlParseResult r = XmlParse("<Root a=\"1\" b=2 ><Kid>text here<Grand/></Kid>lost<Kid2 x=\"y\"></Kid2></Root>",

@@ -9,5 +9,8 @@ inline constexpr std::string_view kNameBannedChars = "\"|*\\/:;~?<>,+=%";
 inline constexpr int kPlayerNameMaxLength = 10;
 
 // 1 to 10 bytes, each a printable ASCII character (32 to 126) and none of
-// the banned ones, and not "." or "..".
+// the banned ones, no space at either end, and not "." or "..".
 bool IsValidPlayerName(std::string_view name);
+
+// The name without the spaces at its ends: "Ann " and "Ann" are one player.
+std::string_view TrimPlayerName(std::string_view name);

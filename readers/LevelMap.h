@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/ReadResult.h"
+#include "readers/ReadResult.h"
 
 enum MapLayer : int { BASE = 0, OBJECT = 1, FRINGE = 2, SKY = 3 };
 

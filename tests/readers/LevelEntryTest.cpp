@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/LevelEntry.h"
+#include "readers/LevelEntry.h"
 
 TEST(LevelEntry, FieldsAndMapFileOfALevelLine) {
   const std::string line = "First \"Steps\":lvl1:level01:2:1:112:430";

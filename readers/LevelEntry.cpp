@@ -1,7 +1,7 @@
-#include "screens/LevelEntry.h"
+#include "readers/LevelEntry.h"
 
-#include "gameplay/LevelList.h"
-#include "screens/Manifest.h"
+#include "readers/LevelList.h"
+#include "readers/Manifest.h"
 
 std::string LevelFieldOf(const std::string& line, int field) { return FieldOf(line, ':', field); }
 

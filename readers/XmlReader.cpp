@@ -1,7 +1,7 @@
-#include "screens/XmlReader.h"
+#include "readers/XmlReader.h"
 
 #include "platform/Files.h"
-#include "screens/TextCase.h"
+#include "readers/TextCase.h"
 
 std::string sdXMLnode::path() const {
   std::vector<const sdXMLnode*> chain;
