@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     if (cl.screen == "highscores") debugScreen = &HighScoresScreen();
     if (!debugScreen || cl.level > 0) {
       std::fprintf(stderr, "glimmer: --screen needs highscores and no --level\n");
-      return 2;
+      return refuse(2);
     }
   }
   GameSetupBeforeDisplay();
