@@ -213,10 +213,10 @@ void TPlayingGame::LeaveFinishedLevel() {
   PlayScreenLinks& links = PlayLinks();
   TScreen* next = iLevelIndex == kLastLevelIndex ? links.finishedGame : links.story;
   if (!next) {
-    // No story page yet: straight on to the next level of the list (the
-    // first one after the last).
-    if (!SelectLevel(iLevelIndex + 1)) SelectLevel(0);
-    next = this;
+    // Without the story screens: straight on to the next level of the list;
+    // after the last one, back to the map (or out of the game without one).
+    if (SelectLevel(iLevelIndex + 1)) next = this;
+    else next = links.levelSelect ? links.levelSelect : Game->ExitScreen.get();
   }
   FadeTo(next);
 }

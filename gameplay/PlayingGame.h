@@ -59,9 +59,10 @@ class TPlayingGame : public TScreen {
   bool finishReported_ = false;
 };
 
-// The screens the play screen leads to. Until a screen exists its pointer is
-// empty: exiting or restarting a level then leaves the game, and a finished
-// level goes straight on to the next level of the list.
+// The screens the play screen leads to, set by the game at start-up. Where a
+// pointer is empty (a program without those screens): exiting a level leaves
+// the game, and a finished level goes straight on to the next level of the
+// list, the last one back to the map or out of the game.
 struct PlayScreenLinks {
   TScreen* levelSelect = nullptr;
   TScreen* story = nullptr;

@@ -5,6 +5,7 @@
 #include "gameplay/PlayingGame.h"
 #include "players/HighScoresScreen.h"
 #include "screens/CharacterSelect.h"
+#include "screens/JourneyScreens.h"
 #include "readers/Glimmer.h"
 #include "screens/Options.h"
 #include "screens/TitleScreen.h"
@@ -33,6 +34,7 @@ void CreateGameScreens() {
   PlayScreen();
   MiniMapScreen();
   game.HighScoresTScreen = &HighScoresScreen();
+  LinkJourneyScreens();
   NewPlayerNamedAction() = [] {
     TGlimmer& g = *Glimmer();
     g.DestinationTScreen = g.CharacterSelectTScreen;
