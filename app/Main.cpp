@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
   // --screen NAME: a screen of its own after loading, for a look at it.
   TScreen* debugScreen = nullptr;
   if (!cl.screen.empty()) {
-    if (cl.screen == "highscores") debugScreen = &HighScoresScreen();
+    debugScreen = ScreenNamed(cl.screen);
     if (!debugScreen || cl.level > 0) {
-      std::fprintf(stderr, "glimmer: --screen needs highscores and no --level\n");
+      std::fprintf(stderr, "glimmer: --screen needs one of %s, and no --level\n", kScreenNames);
       return refuse(2);
     }
   }
@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
     // The last player plays it (the title screen is skipped).
     if (!game.ProfileName.empty()) SelectProfile(game.ProfileName);
   }
+  // So does a screen opened for a look (the map and the journal show that player's levels).
+  if (debugScreen && !game.ProfileName.empty()) SelectProfile(game.ProfileName);
   std::string replayError;
   if (!cl.replayFile.empty() && !replay::Load(cl.replayFile, replayError)) {
     std::fprintf(stderr, "glimmer: %s\n", replayError.c_str());

@@ -5,7 +5,13 @@
 #include "gameplay/PlayingGame.h"
 #include "players/HighScoresScreen.h"
 #include "screens/CharacterSelect.h"
+#include "screens/Credits.h"
+#include "screens/FinishedGame.h"
+#include "screens/Help.h"
+#include "screens/Intro1.h"
+#include "screens/Journal.h"
 #include "screens/JourneyScreens.h"
+#include "screens/LevelSelect.h"
 #include "readers/Glimmer.h"
 #include "screens/Options.h"
 #include "screens/TitleScreen.h"
@@ -40,4 +46,15 @@ void CreateGameScreens() {
     g.DestinationTScreen = g.CharacterSelectTScreen;
     g.CharacterSelectTScreen->Destination = g.TitleTScreen;
   };
+}
+
+TScreen* ScreenNamed(const std::string& name) {
+  if (name == "highscores") return &HighScoresScreen();
+  if (name == "levelselect") return &LevelSelectScreen();
+  if (name == "intro") return &Intro1Screen();
+  if (name == "journal") return &JournalScreen();
+  if (name == "ending") return &FinishedGameScreen();
+  if (name == "help") return &HelpScreen();
+  if (name == "credits") return &CreditsScreen();
+  return nullptr;
 }
