@@ -175,9 +175,13 @@ TEST_F(Title, EveryButtonLeadsSomewhereAndBackToTheTitle) {
   WriteProfile("Eve", 0, FreshLevelStatus(57));
   StartGame([&] { game->ProfileName = "Eve"; });
   ToTitle();
-  // Screens of their own, which come back with Escape.
-  for (const auto& [button, screen] : {std::pair{kOptionsButton, game->OptionsTScreen},
-                                       std::pair{kHighScoreButton, game->HighScoresTScreen}}) {
+  // Every button reaches a screen of its own, which comes back with Escape:
+  // Play (a new game) the first intro page, the others their screens.
+  ASSERT_TRUE(game->IntroTScreen);
+  ASSERT_TRUE(game->HelpTScreen);
+  for (const auto& [button, screen] :
+       {std::pair{kOptionsButton, game->OptionsTScreen}, std::pair{kHighScoreButton, game->HighScoresTScreen},
+        std::pair{kHelpButton, game->HelpTScreen}, std::pair{kStartButton, game->IntroTScreen}}) {
     ClickButton(*TitleScreen().NewMenu, button);
     ASSERT_TRUE(RunUntil([&] { return game->CurrentTScreen == screen; })) << button;
     EXPECT_EQ(screen->Destination, game->TitleTScreen) << button;
@@ -185,19 +189,10 @@ TEST_F(Title, EveryButtonLeadsSomewhereAndBackToTheTitle) {
     Key(kEscape);
     ASSERT_TRUE(RunUntil([&] { return game->CurrentTScreen == game->TitleTScreen; })) << button;
     SettleFade();
-  }
-  // Screens the game does not have here (intro, help) are the title itself.
-  ASSERT_FALSE(game->IntroTScreen);
-  ASSERT_FALSE(game->HelpTScreen);
-  for (const char* button : {kStartButton, kHelpButton}) {
-    ClickButton(*TitleScreen().NewMenu, button);
-    EXPECT_TRUE(game->GameFade.Active) << button;
-    SettleFade();
-    SettleFade();
-    EXPECT_EQ(game->CurrentTScreen, game->TitleTScreen) << button;
     ASSERT_TRUE(TitleScreen().NewMenu) << button << " left the title without its menu";
     EXPECT_EQ(TitleScreen().sWelcome, "Eve");
   }
+  EXPECT_EQ(game->LevelSelectTScreen->Destination, game->TitleTScreen) << "Play sets the map's way back";
 }
 
 TEST_F(Title, QuitFadesTheMusicOutAndEndsTheGame) {
