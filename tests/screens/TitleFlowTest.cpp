@@ -182,8 +182,9 @@ TEST_F(Title, EveryButtonLeadsSomewhereAndBackToTheTitle) {
   for (const auto& [button, screen] :
        {std::pair{kOptionsButton, game->OptionsTScreen}, std::pair{kHighScoreButton, game->HighScoresTScreen},
         std::pair{kHelpButton, game->HelpTScreen}, std::pair{kStartButton, game->IntroTScreen}}) {
+    TScreen* const reached = screen;
     ClickButton(*TitleScreen().NewMenu, button);
-    ASSERT_TRUE(RunUntil([&] { return game->CurrentTScreen == screen; })) << button;
+    ASSERT_TRUE(RunUntil([&] { return game->CurrentTScreen == reached; })) << button;
     EXPECT_EQ(screen->Destination, game->TitleTScreen) << button;
     SettleFade();
     Key(kEscape);
