@@ -8,6 +8,7 @@
 //   glimmer-levels render N FILE.png  picture of level N [--tile 48|24|16|12] [--content DIR]
 //   glimmer-levels solve N            fewest-move solution of level N [--limit STATES]
 //   glimmer-levels play N [MOVES]     play MOVES (default: the recorded solution), tracing events
+//                                     [--speed 1..4] [--delay TICKS before the first move]
 //   glimmer-levels expand N ROUTE     turn a route with walks ("RR[12,5]U", [x,y] walks there) into moves
 //
 // --root DIR names the repository (default: the one the tool was built from).
@@ -34,7 +35,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: glimmer-levels [--root DIR] build | check [N...] [--game FILE] | render N FILE.png [--tile PX] "
-               "[--content DIR] | solve N [--limit STATES] | play N [MOVES]\n";
+               "[--content DIR] | solve N [--limit STATES] | play N [MOVES] [--speed S] [--delay TICKS]\n";
   return 2;
 }
 
@@ -251,8 +252,8 @@ int Expand(const Level& level, const std::string& route) {
   return 0;
 }
 
-int Play(const Level& level, const std::string& moves) {
-  World w(CompiledMap(level), level.season, OptionsFor(level.number));
+int Play(const Level& level, const std::string& moves, int speed, int delay) {
+  World w(CompiledMap(level), level.season, OptionsFor(level.number, speed, delay));
   w.SetTrace(true);
   w.PlayAll(moves);
   for (const auto& line : w.trace()) std::cout << line << "\n";
@@ -272,6 +273,7 @@ int main(int argc, char** argv) {
   Paths paths{GLIMMER_SOURCE_DIR};
   int tile = 24;
   long limit = 4'000'000;
+  int speed = 1, delay = 0;
   std::string content, game;
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -281,6 +283,8 @@ int main(int argc, char** argv) {
     else if (a == "--tile") tile = std::atoi(value().c_str());
     else if (a == "--limit") limit = std::atol(value().c_str());
     else if (a == "--content") content = value();
+    else if (a == "--speed") speed = std::atoi(value().c_str());
+    else if (a == "--delay") delay = std::atoi(value().c_str());
     else if (a == "--game") game = value();
     else rest.push_back(a);
   }
@@ -301,7 +305,7 @@ int main(int argc, char** argv) {
   if (!level) return 1;
   if (command == "render" && rest.size() == 2) return Render(paths, *level, rest[1], tile, content);
   if (command == "solve") return SolveLevel(*level, limit);
-  if (command == "play") return Play(*level, rest.size() > 1 ? rest[1] : level->solution);
+  if (command == "play") return Play(*level, rest.size() > 1 ? rest[1] : level->solution, speed, delay);
   if (command == "expand" && rest.size() == 2) return Expand(*level, rest[1]);
   return Usage();
 }
