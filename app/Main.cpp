@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
     std::fputs(CommandLineHelp("glimmer").c_str(), stdout);
     return 0;
   }
+  if (cl.version) {
+    std::printf("glimmer %s\n", core::kVersion);
+    return 0;
+  }
   if (!cl.error.empty()) {
     std::fprintf(stderr, "glimmer: %s\n%s", cl.error.c_str(), CommandLineHelp("glimmer").c_str());
     return 2;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/CommandLineOptions.h"
+
 namespace {
 
 bool ToNumber(const std::string& text, long long& out) {
@@ -27,6 +29,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     long long n = 0;
     if (a == "--help" || a == "-h") {
       cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
     } else if (a == "--headless") {
       cl.platform.headless = true;
     } else if (a == "--windowed") {
@@ -97,23 +101,19 @@ void AnchorCommandLinePaths(CommandLine& cl, const std::string& startFolder) {
 }
 
 std::string CommandLineHelp(const std::string& program) {
-  return "Usage: " + program + " [options]\n"
-         "\n"
-         "  --help             show this help\n"
-         "  --windowed         start in a window\n"
-         "  --content DIR      program folder (settings.xml, levelselect.ini, data/)\n"
-         "  --level N          start on level N (counted from 1)\n"
-         "  --screen NAME      start on a screen after loading: highscores, levelselect,\n"
-         "                     intro, journal, ending, help or credits\n"
-         "  --record FILE      record the inputs of a level as a replay\n"
-         "  --seed N           seed of the random numbers (headless runs and replays use a fixed one)\n"
-         "  --replay FILE      play a recorded solution (with --headless and --level)\n"
-         "\n"
-         "Headless runs (no window, no sound, virtual clock):\n"
-         "  --headless         run the real game loop without a window\n"
-         "  --script FILE      timed input to feed the game (docs/headless.md)\n"
-         "  --frame-ms N       virtual milliseconds per frame (default 16)\n"
-         "  --quit-after MS    close the window after MS milliseconds of game time\n"
-         "  --screenshot MS:FILE  save the frame at MS as a PNG picture (repeatable)\n"
-         "  --render-all       draw every frame, not only the saved ones\n";
+  std::string help = "Usage: " + program + " [options]\n" + program + ": " + kProgramSummary + "\n";
+  const char* group = nullptr;
+  for (const OptionHelp& option : CommandLineOptions()) {
+    if (!group || std::string(group) != option.group) {
+      help += "\n";
+      if (option.group[0] != '\0') help += std::string(option.group) + ":\n";
+      group = option.group;
+    }
+    std::string usage = "  " + OptionUsage(option);
+    // The texts start in one column; a longer option pushes its text along.
+    constexpr size_t kTextColumn = 21;
+    usage += usage.size() < kTextColumn ? std::string(kTextColumn - usage.size(), ' ') : std::string(2, ' ');
+    help += usage + option.text + "\n";
+  }
+  return help;
 }

@@ -8,6 +8,7 @@
 
 struct CommandLine {
   bool help = false;
+  bool version = false;       // --version: print it and leave
   bool windowed = false;      // start in a window whatever the settings say
   std::string contentFolder;  // program folder override
   platform::Config platform;

@@ -1,5 +1,10 @@
 #pragma once
-// The game's name and version as the window title shows them.
+// The game's version, written in this one place: the build reads it from
+// here (project version, package, AppStream release), the window title and
+// `glimmer --version` show it.
+#define GLIMMER_VERSION "1.12"
+
 namespace core {
-inline constexpr const char* kGameTitle = "Glimmer V1.12";
+inline constexpr const char* kVersion = GLIMMER_VERSION;
+inline constexpr const char* kGameTitle = "Glimmer V" GLIMMER_VERSION;
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "core/CommandLine.h"
+#include "core/CommandLineOptions.h"
 
 TEST(CommandLine, HeadlessOptions) {
   CommandLine cl = ParseCommandLine({"--headless", "--script", "s.txt", "--frame-ms", "20", "--quit-after", "3000",
@@ -51,4 +55,24 @@ TEST(CommandLine, RandomSeedsRepeatOnlyWhereRunsMustRepeat) {
   EXPECT_EQ(ChooseRandomSeed(seeded, true, 1000), 42u);
   EXPECT_NE(ParseCommandLine({"--seed", "-1"}).error, "");
   EXPECT_NE(ParseCommandLine({"--seed", "4294967296"}).error, "");
+}
+
+// The option table that --help and the manual page print lists only
+// options the parser takes, each with the kind of value it wants.
+TEST(CommandLine, EveryListedOptionIsUnderstood) {
+  const std::map<std::string, std::string> samples = {
+      {"", ""}, {"N", "3"}, {"MS", "500"}, {"FILE", "f.txt"}, {"DIR", "prog"},
+      {"NAME", "highscores"}, {"MS:FILE", "10:shot.png"},
+  };
+  std::set<std::string> names;
+  for (const OptionHelp& option : CommandLineOptions()) {
+    EXPECT_TRUE(names.insert(option.name).second) << option.name << " listed twice";
+    ASSERT_TRUE(samples.count(option.value)) << option.name << " takes an unknown kind of value " << option.value;
+    std::vector<std::string> args = {option.name};
+    if (option.value[0] != '\0') args.push_back(samples.at(option.value));
+    EXPECT_EQ(ParseCommandLine(args).error, "") << OptionUsage(option);
+  }
+  const std::string help = CommandLineHelp("glimmer");
+  for (const std::string& name : names) EXPECT_NE(help.find("  " + name), std::string::npos) << name;
+  EXPECT_TRUE(ParseCommandLine({"--version"}).version);
 }

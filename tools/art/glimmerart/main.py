@@ -1,4 +1,5 @@
-"""Regenerate every picture of the game into content/data."""
+"""Regenerate every picture of the game into content/data (and the menu icons
+into desktop/icons)."""
 import os
 import shutil
 import sys
@@ -18,8 +19,9 @@ def install_font():
 
 
 def main(argv):
-    from . import tiles, actors, ui, screens, words
-    groups = {"tiles": tiles, "actors": actors, "ui": ui, "screens": screens, "words": words}
+    from . import tiles, actors, ui, screens, words, desktop
+    groups = {"tiles": tiles, "actors": actors, "ui": ui, "screens": screens, "words": words,
+              "desktop": desktop}
     wanted = argv or list(groups)
     install_font()
     for name in wanted:

@@ -115,9 +115,10 @@ def from_image(img):
     return surf
 
 
-def save(img, relpath, opaque=False):
-    """Write a picture under content/data.  Pure white is nudged off white
-    because several pictures are loaded with white as the see-through colour."""
+def save(img, relpath, opaque=False, root=DATA):
+    """Write a picture under content/data (or under `root`).  Pure white is
+    nudged off white because several pictures are loaded with white as the
+    see-through colour."""
     if isinstance(img, cairo.ImageSurface):
         img = to_image(img)
     arr = np.array(img.convert("RGBA"))
@@ -129,7 +130,7 @@ def save(img, relpath, opaque=False):
     out = Image.fromarray(arr, "RGBA")
     if opaque:
         out = out.convert("RGB")
-    path = os.path.join(DATA, relpath)
+    path = os.path.join(root, relpath)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     # Palette-free, metadata-free, maximum compression: deterministic output.
     out.save(path, "PNG", optimize=True)

@@ -1,0 +1,26 @@
+# cmake -DIN=file -DOUT=file -DDATE=YYYY-MM-DD -P DebianDate.cmake
+# Writes IN to OUT with @GLIMMER_CHANGELOG_DATE@ as the changelog's date
+# line wants it ("Tue, 15 Dec 2026 00:00:00 +0000").
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${DATE}")
+set(y ${CMAKE_MATCH_1})
+math(EXPR m "${CMAKE_MATCH_2}")
+math(EXPR d "${CMAKE_MATCH_3}")
+# Day of the week (Sakamoto's method).
+set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+math(EXPR yy "${y}")
+if(m LESS 3)
+  math(EXPR yy "${y} - 1")
+endif()
+math(EXPR i "${m} - 1")
+list(GET offsets ${i} off)
+math(EXPR wd "(${yy} + ${yy} / 4 - ${yy} / 100 + ${yy} / 400 + ${off} + ${d}) % 7")
+set(days Sun Mon Tue Wed Thu Fri Sat)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET days ${wd} day)
+list(GET months ${i} month)
+set(dd ${d})
+if(d LESS 10)
+  set(dd "0${d}")
+endif()
+set(GLIMMER_CHANGELOG_DATE "${day}, ${dd} ${month} ${y} 00:00:00 +0000")
+configure_file("${IN}" "${OUT}" @ONLY)
