@@ -114,5 +114,14 @@ std::string CommandLineHelp(const std::string& program) {
          "  --frame-ms N       virtual milliseconds per frame (default 16)\n"
          "  --quit-after MS    close the window after MS milliseconds of game time\n"
          "  --screenshot MS:FILE  save the frame at MS as a PNG picture (repeatable)\n"
-         "  --render-all       draw every frame, not only the saved ones\n";
+         "  --render-all       draw every frame, not only the saved ones\n"
+         "\n"
+         "Controls (docs/controls.md):\n"
+         "  arrows, W A S D    walk                 U / R      undo / redo\n"
+         "  Escape             menu, back           H / M      hint / minimap\n"
+         "  Tab, arrows        move over buttons    Enter      press the button, OK\n"
+         "  P                  pause                Alt+Enter  full screen\n"
+         "  mouse              hold a button beside the character to walk that way\n"
+         "  controller         d-pad or left stick walk, A OK, B back, Start menu,\n"
+         "                     Y undo, right shoulder redo, X minimap, Back hint\n";
 }
