@@ -59,13 +59,16 @@ void TScreen::Logic() {
 }
 
 void TScreen::Draw() {
-  if (Image) {
-    platform::SetBlend(platform::Blend::Solid);
-    platform::DrawImage(Image, 0, 0);
-  }
+  DrawBackground();
   platform::SetBlend(platform::Blend::Alpha);
   if (Header) Header->DrawPart(0, 0);
   if (Menu) Menu->DrawPart(0, 0);
+}
+
+void TScreen::DrawBackground() {
+  if (!Image) return;
+  platform::SetBlend(platform::Blend::Solid);
+  platform::DrawImage(Image, 0, 0);
 }
 
 int TScreen::SetEscDestination() {

@@ -36,6 +36,9 @@ class TScreen {
   virtual void Logic();
   // Background (opaque), heading, menu.
   virtual void Draw();
+  // The background picture, opaque; a screen that covers most of it with
+  // opaque pictures of its own may draw only what stays in view.
+  virtual void DrawBackground();
   // Chooses where Escape leads (sets Game->DestinationTScreen); returns the
   // fade length in milliseconds, 0 for the default.
   virtual int SetEscDestination();

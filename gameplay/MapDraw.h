@@ -14,6 +14,11 @@ extern int iShimmerFrame;   // 0..7
 // number of cells drawn.
 int DrawLayer(float scrollX, float scrollY, int layer);
 
+// Draws a screen-sized picture at (0, 0), opaque, except where the cells of
+// `layer` hold fully opaque tiles that will be drawn over it for the same
+// camera: under a level that fills the screen almost none of it is drawn.
+void DrawAroundLayer(const platform::TexturePtr& picture, float scrollX, float scrollY, int layer);
+
 // Advances the fire and shimmer frames on the millisecond clock (every 16th
 // clock reading more than 2 ms after the last one).
 void AnimateMiscellaneous();

@@ -342,6 +342,11 @@ void TPlayingGame::DrawScene() {
   if (!HollowLantern()) DrawHud();
 }
 
+void TPlayingGame::DrawBackground() {
+  // The level's ground hides the picture behind it wherever it reaches.
+  DrawAroundLayer(Image, fScrollX, fScrollY, BASE);
+}
+
 void TPlayingGame::Draw() {
   TScreen::Draw();
   platform::SetBlend(platform::Blend::Alpha);

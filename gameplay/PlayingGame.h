@@ -39,6 +39,7 @@ class TPlayingGame : public TScreen {
   void Kill() override;
   void Logic() override;
   void Draw() override;
+  void DrawBackground() override;
   int SetEscDestination() override;
 
   void SetInputPause(int ms);

@@ -40,6 +40,9 @@ TexturePtr CreateTexture(int w, int h, const uint8_t* rgba, bool filtered = true
 const ImageInfo& Info(const TexturePtr& t);
 void SetHandle(const TexturePtr& t, float hx, float hy);
 void MidHandle(const TexturePtr& t);
+// True when every pixel of the frame is fully opaque (what it is drawn over
+// cannot show through).
+bool FrameOpaque(const TexturePtr& t, int frame);
 // Reads a pixel of frame 0 (0xAARRGGBB) from the copy kept in memory.
 uint32_t TexturePixel(const TexturePtr& t, int x, int y);
 // Uploads the texture now, so that its first draw does not stall.

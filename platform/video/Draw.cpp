@@ -6,6 +6,7 @@
 
 #include "platform/Display.h"
 #include "platform/sdl/SdlContext.h"
+#include "platform/video/Coverage.h"
 #include "platform/video/VideoState.h"
 
 namespace platform {
@@ -98,6 +99,11 @@ void ApplyClip(SDL_Renderer* renderer) {
 
 using video::State;
 
+namespace {
+// Frames from this many pixels up are drawn by their visible parts.
+constexpr int kLargeFrame = 128 * 128;
+}  // namespace
+
 void SetColor(int r, int g, int b) {
   State().r = r;
   State().g = g;
@@ -180,9 +186,24 @@ void DrawImage(const TexturePtr& t, float x, float y, int frame) {
   const float sx = s.scaleX, sy = s.scaleY;
   const float dx = s.originX + x - info.handleX * sx;
   const float dy = s.originY + y - info.handleY * sy;
-  video::Copy(r, *t, t->cells[static_cast<size_t>(frame)], dx, dy, static_cast<float>(info.frameW) * sx,
-              static_cast<float>(info.frameH) * sy, info.handleX * sx, info.handleY * sy);
+  const SDL_Rect& cell = t->cells[static_cast<size_t>(frame)];
+  // A large frame drawn upright with a blend in which a clear pixel changes
+  // nothing is drawn by its visible parts only: the same picture for a
+  // fraction of the pixels.
+  if (s.rotation == 0.0f && sx > 0 && sy > 0 && s.blend != Blend::Solid &&
+      cell.w * cell.h >= kLargeFrame) {
+    for (const SDL_Rect& part : video::VisibleParts(*t, frame)) {
+      const SDL_Rect src{cell.x + part.x, cell.y + part.y, part.w, part.h};
+      video::Copy(r, *t, src, dx + static_cast<float>(part.x) * sx, dy + static_cast<float>(part.y) * sy,
+                  static_cast<float>(part.w) * sx, static_cast<float>(part.h) * sy, 0, 0);
+    }
+    return;
+  }
+  video::Copy(r, *t, cell, dx, dy, static_cast<float>(info.frameW) * sx, static_cast<float>(info.frameH) * sy,
+              info.handleX * sx, info.handleY * sy);
 }
+
+bool FrameOpaque(const TexturePtr& t, int frame) { return t && video::FrameOpaque(*t, frame); }
 
 void DrawImageRect(const TexturePtr& t, float x, float y, float px, float py, float pw, float ph, int frame) {
   if (!t || frame < 0 || frame >= static_cast<int>(t->cells.size())) return;

@@ -16,6 +16,10 @@ struct Texture {
   std::vector<uint32_t> pixels;     // whole picture, 0xAARRGGBB, row-major
   std::vector<SDL_Rect> cells;      // one source rectangle per frame
   bool filtered = true;
+  // Per frame, filled on first use (platform/video/Coverage.h): the
+  // rectangles holding its visible pixels, and whether it is fully opaque.
+  std::vector<std::vector<SDL_Rect>> visibleParts;
+  std::vector<bool> opaqueFrames;
   // The uploaded copy; made on first use and again after the render device
   // lost its textures or the renderer changed.
   SDL_Texture* sdl = nullptr;

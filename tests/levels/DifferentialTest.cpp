@@ -101,14 +101,13 @@ TEST_F(Differential, DesignedSolutionsEndAlikeInTheModelAndTheGame) {
   ASSERT_TRUE(errors.empty()) << errors.front().Format();
   int designed = 0;
   for (const Level& l : all) {
-    if (l.planned) continue;
     ++designed;
     const Observation model = Model(CompiledMap(l), l.season, OptionsFor(l.number), l.solution);
     const Observation game = twin_->Run(l.number - 1, l.solution, 1);
     EXPECT_EQ(game.outcome, "complete") << l.file;
     EXPECT_TRUE(model == game) << l.file << ":\n" << Differences(model, game);
   }
-  EXPECT_GE(designed, 15);
+  EXPECT_EQ(designed, kLevelCount);
 }
 
 TEST_F(Differential, RandomActionsOnGeneratedLevelsEndAlike) {

@@ -32,7 +32,8 @@ namespace levels {
 namespace {
 
 constexpr int kFrameMs = 16;          // the headless game's frame
-constexpr int kFrameLimit = 20000;    // five minutes of game time: a run that never ends is a fault of its own
+constexpr int kFrameLimit = 40000;    // ten minutes of game time, well above the longest solution
+                                       // (level 21, about six); a run that never ends is a fault of its own
 
 std::string ReadAll(const fs::path& p) {
   std::string text;

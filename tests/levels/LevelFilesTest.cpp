@@ -24,7 +24,7 @@ TEST(LevelFiles, EveryLevelHasASourceThatKeepsTheRules) {
   const auto all = All();
   ASSERT_EQ(all.size(), static_cast<std::size_t>(kLevelCount));
   for (const Level& l : all)
-    for (const auto& d : CheckLevel(l.planned ? PlaceholderFor(l) : l)) ADD_FAILURE() << d.Format();
+    for (const auto& d : CheckLevel(l)) ADD_FAILURE() << d.Format();
 }
 
 TEST(LevelFiles, CompiledMapsAreUpToDate) {
@@ -54,14 +54,10 @@ TEST(LevelFiles, TheLevelListIsUpToDate) {
   EXPECT_EQ(lines, kLevelCount);
 }
 
-TEST(LevelFiles, DesignedLevelsComeFirstAndTeachInOrder) {
-  // Level 1 to 15 are designed; the tutorial levels have the items their messages talk about.
+TEST(LevelFiles, TheTutorialLevelsTeachInOrder) {
+  // The tutorial levels have the items their messages talk about.
   const auto all = All();
   for (const Level& l : all) {
-    if (l.number <= 15) {
-      EXPECT_FALSE(l.planned) << l.file;
-    }
-    if (l.planned) continue;
     int glimmers = 0, yellowKeys = 0;
     for (int v : l.cells[kObject]) {
       glimmers += IsGlimmer(v);

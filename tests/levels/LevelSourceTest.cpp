@@ -165,13 +165,13 @@ TEST(LevelSource, HeaderFaultsNameTheFile) {
   EXPECT_EQ(errors[0].Format().rfind("levels/rock.level: the file name must start with the level number", 0), 0u);
 }
 
-TEST(LevelSource, APlannedLevelNeedsNoGridsAndGetsAPlaceholder) {
+TEST(LevelSource, EveryLevelIsDesigned) {
+  // A level without grids, or one marked as only planned, is refused.
   std::vector<Diagnostic> errors;
-  auto level = ParseLevel("name: Later\nseason: winter\nbutton: 1, 2\nstatus: planned\n", "levels/44-later.level", errors);
-  ASSERT_TRUE(level);
-  Level p = PlaceholderFor(*level);
-  EXPECT_TRUE(CheckLevel(p).empty());
-  EXPECT_EQ(p.name, "Later");
-  EXPECT_EQ(p.season, Season::kWinter);
-  EXPECT_EQ(p.mapName, "level44");
+  EXPECT_FALSE(ParseLevel("name: Later\nseason: winter\nbutton: 1, 2\nstatus: planned\n", "levels/44-later.level", errors));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].Format().find("status must be designed"), std::string::npos) << errors[0].Format();
+  errors.clear();
+  EXPECT_FALSE(ParseLevel("name: Later\nseason: winter\nbutton: 1, 2\nstatus: designed\n", "levels/44-later.level", errors));
+  ASSERT_FALSE(errors.empty());
 }

@@ -253,12 +253,12 @@ TEST(Solver, FindsTheFewestMoves) {
   EXPECT_EQ(r.moves, 13);
 }
 
-TEST(Solver, APlaceholderCannotBeFinished) {
-  std::vector<Diagnostic> errors;
-  auto planned = ParseLevel("name: Later\nseason: fall\nbutton: 1, 2\nstatus: planned\n", "levels/30-later.level", errors);
-  ASSERT_TRUE(planned);
-  const Level p = PlaceholderFor(*planned);
-  SolveResult r = Solve(MapOf(p), p.season);
+TEST(Solver, AGateBehindAHedgeCannotBeReached) {
+  // A hedge from the top wall to the bottom one, between the player and the gate:
+  // the search runs out of states to try, not out of its limit.
+  Meadow m;
+  for (int y = 1; y < 10; ++y) m.Put(kFringe, 8, y, 24);
+  SolveResult r = Solve(m.m, Season::kFall);
   EXPECT_FALSE(r.found);
   EXPECT_FALSE(r.exhausted);
 }

@@ -216,12 +216,16 @@ TEST_F(Screens, TheCheckBoxSitsAt253AndIsCentredByItsHeight) {
 TEST_F(Screens, AFortyPixelCheckBoxIsDrawnAt253By342) {
   const std::string menus = dir.File("art/");
   platform::CreateFolders(menus);
-  for (int i : {2, 3}) {
-    uitest::WriteBlock(menus, "box", 40, 40, 200, 30 + 100 * (i - 2), 30);
-    ReplaceContentFile("data/menus/" + ManifestValue("fullscreencheckboxsettings", i) + ".png",
-                       ReadFile(menus + "box.png"));
+  // The settings are read only when the game starts: the check box's two
+  // pictures by the names the settings give them (checked below).
+  const char* pictures[] = {"checkbox_off", "checkbox_on"};
+  for (int i : {0, 1}) {
+    uitest::WriteBlock(menus, "box", 40, 40, 200, 30 + 100 * i, 30);
+    ReplaceContentFile(std::string("data/menus/") + pictures[i] + ".png", ReadFile(menus + "box.png"));
   }
   Enter(&OptionsScreen());
+  ASSERT_EQ(ManifestValue("fullscreencheckboxsettings", 2), pictures[0]);
+  ASSERT_EQ(ManifestValue("fullscreencheckboxsettings", 3), pictures[1]);
   auto box = OptionsScreen().NewMenu->FindButton("fullscreen");
   ASSERT_TRUE(box);
   EXPECT_EQ(box->h, 40);

@@ -175,8 +175,7 @@ class Reader {
       level_.mapName = value;
       level_.mapPos = pos;
     } else if (key == "status") {
-      if (value == "planned") level_.planned = true;
-      else if (value != "designed") Error(pos, "status must be planned or designed");
+      if (value != "designed") Error(pos, "status must be designed: every level is made in full");
     } else if (key == "idea") {
       level_.idea = value;
     } else if (key == "solution") {
@@ -245,12 +244,6 @@ class Reader {
       char buf[16];
       std::snprintf(buf, sizeof buf, "level%02d", level_.number);
       level_.mapName = buf;
-    }
-    if (level_.planned) {
-      for (int l = 0; l < kLayers; ++l)
-        if (grids_[l].layer >= 0) Error(grids_[l].header, "a planned level has no grids; set status: designed");
-      if (!level_.solution.empty()) Error(level_.solutionPos, "a planned level has no solution");
-      return;
     }
     for (int l : {kBase, kObject, kFringe})
       if (grids_[l].layer < 0) Error({}, std::string("the ") + LayerName(l) + " layer is missing");
@@ -328,71 +321,6 @@ std::optional<Level> LoadLevel(const std::string& path, std::vector<Diagnostic>&
   std::stringstream ss;
   ss << in.rdbuf();
   return ParseLevel(ss.str(), path, errors);
-}
-
-Level PlaceholderFor(const Level& planned) {
-  static const char* kTemplate =
-      "name: placeholder\n"
-      "season: spring\n"
-      "button: 0, 0\n"
-      "solution: R\n"
-      "base:\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      "........_........\n"
-      "........_........\n"
-      "........_........\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      "\n"
-      "object:\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      "............G....\n"
-      ".................\n"
-      "...@........*....\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      ".................\n"
-      "\n"
-      "fringe:\n"
-      "#################\n"
-      "#.......-......%#\n"
-      "#..C....|...G...#\n"
-      "#..c....|.......#\n"
-      "#.......|.......#\n"
-      "#...L...|.......#\n"
-      "#.......|.......#\n"
-      "#..C.c..|.......#\n"
-      "#.......|...&...#\n"
-      "#.......-.......#\n"
-      "#################\n"
-      "#################\n"
-      "#################\n";
-  std::vector<Diagnostic> errors;
-  auto level = ParseLevel(kTemplate, "99-placeholder.level", errors);
-  Level out = *level;  // the template is fixed and known to be valid
-  out.file = planned.file;
-  out.number = planned.number;
-  out.name = planned.name;
-  out.season = planned.season;
-  out.buttonX = planned.buttonX;
-  out.buttonY = planned.buttonY;
-  out.mapName = planned.mapName;
-  out.planned = true;
-  out.solution.clear();
-  return out;
 }
 
 }  // namespace levels

@@ -32,7 +32,6 @@ struct Level {
   Season season = Season::kSpring;
   int buttonX = 0, buttonY = 0;  // level button on the level select map
   std::string mapName;  // map file name without ".map"
-  bool planned = false; // named and placed, not designed yet: a placeholder map stands in
   std::string idea;     // one line about the level, for the documentation
   std::string solution; // reference solution: U, D, L, R, and Z for undo
   SourcePos solutionPos;
@@ -58,10 +57,5 @@ std::optional<Level> ParseLevel(std::string_view text, const std::string& file,
 
 // Reads a level source file from disk.
 std::optional<Level> LoadLevel(const std::string& path, std::vector<Diagnostic>& errors);
-
-// The map that stands in for a planned level: a small closed garden whose
-// gate cannot be reached, so a planned level can be opened but not finished
-// (no best score is recorded for it).
-Level PlaceholderFor(const Level& planned);
 
 }  // namespace levels

@@ -73,7 +73,7 @@ std::vector<Level> LoadAll(const Paths& paths, std::vector<Diagnostic>& errors) 
   return out;
 }
 
-MapData CompiledMap(const Level& level) { return MapOf(level.planned ? PlaceholderFor(level) : level); }
+MapData CompiledMap(const Level& level) { return MapOf(level); }
 
 std::string LevelListText(const std::vector<Level>& levels) {
   std::string s =
@@ -126,16 +126,14 @@ LevelReport CheckOne(const Paths& paths, const Level& level, std::vector<Diagnos
   LevelReport r;
   r.number = level.number;
   r.name = level.name;
-  r.planned = level.planned;
   r.best = DefaultBest(level.number);
-  const Level compiled = level.planned ? PlaceholderFor(level) : level;
-  auto problems = CheckLevel(compiled);
+  auto problems = CheckLevel(level);
   if (!problems.empty()) {
     diagnostics.insert(diagnostics.end(), problems.begin(), problems.end());
     r.result = "refused: " + std::to_string(problems.size()) + " broken rule(s)";
     return r;
   }
-  const MapData map = MapOf(compiled);
+  const MapData map = MapOf(level);
   auto onDisk = ReadFileText(paths.MapFile(level));
   if (!onDisk) {
     r.result = "map missing: run glimmer-levels build";
@@ -143,11 +141,6 @@ LevelReport CheckOne(const Paths& paths, const Level& level, std::vector<Diagnos
   }
   if (*onDisk != WriteMap(map)) {
     r.result = "map out of date: run glimmer-levels build";
-    return r;
-  }
-  if (level.planned) {
-    r.ok = true;
-    r.result = "planned (placeholder map)";
     return r;
   }
   std::string why = Judge(level, map, OptionsFor(level.number), r.moves, &r.tutorial);

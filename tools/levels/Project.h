@@ -28,7 +28,7 @@ struct Paths {
 // used twice.
 std::vector<Level> LoadAll(const Paths& paths, std::vector<Diagnostic>& errors);
 
-// The map compiled from a level: its grids, or the placeholder of a planned level.
+// The map compiled from a level's grids.
 MapData CompiledMap(const Level& level);
 
 // The text of content/levelselect.ini for the levels, in order.
@@ -44,7 +44,6 @@ std::vector<std::string> ExpectedTutorial(int levelNumber);
 struct LevelReport {
   int number = 0;
   std::string name;
-  bool planned = false;
   int moves = -1;     // the solution's score, -1 when not played
   int best = 0;       // default best score
   bool ok = false;

@@ -463,8 +463,9 @@ void World::Step() {
 void World::FinishStep(int d) {
   Player& p = player_;
   p.glimmerCollected = false;
+  // The walk back from the locked gate is not a move of the player's.
+  if (!p.gateBounce) ++moves_;
   p.gateBounce = false;
-  ++moves_;
   p.dir = kNone;
   p.moving = false;
   // Steps are whole tiles; put the player exactly on the grid.
@@ -535,10 +536,10 @@ void World::CollectObjectAt(int px, int py) {
         return;
       }
       // The gate turns the player back to the tile it came from: mid-step the
-      // step is turned round, at a step's end a whole step is walked back; the
-      // step into the gate is taken off the score and the way back counts.
+      // step is turned round, at a step's end a whole step is walked back. The
+      // step into the gate has counted (when it ended there) and the way back
+      // counts nothing, so the score never goes down.
       state_ = kStateMissedGlimmer;
-      --moves_;
       Player& p = player_;
       const int back = Reverse(p.frameCount > 0 ? p.dir : p.stepDir);
       p.frameCount = p.frameCount > 0 ? kTile - p.frameCount : 0;

@@ -8,6 +8,8 @@
 //   glimmer-levels render N FILE.png  picture of level N [--tile 48|24|16|12] [--content DIR]
 //   glimmer-levels solve N            fewest-move solution of level N [--limit STATES]
 //   glimmer-levels play N [MOVES]     play MOVES (default: the recorded solution), tracing events
+//                                     [--speed 1..4] [--delay TICKS before the first move]
+//   glimmer-levels plot FILE.png      chart of every level's moves against its default best
 //   glimmer-levels expand N ROUTE     turn a route with walks ("RR[12,5]U", [x,y] walks there) into moves
 //
 // --root DIR names the repository (default: the one the tool was built from).
@@ -20,6 +22,8 @@
 #include <filesystem>
 
 #include "GameRun.h"
+#include "LevelCheck.h"
+#include "Plot.h"
 #include "Project.h"
 #include "Render.h"
 #include "Solver.h"
@@ -34,7 +38,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: glimmer-levels [--root DIR] build | check [N...] [--game FILE] | render N FILE.png [--tile PX] "
-               "[--content DIR] | solve N [--limit STATES] | play N [MOVES]\n";
+               "[--content DIR] | solve N [--limit STATES] | plot FILE.png | play N [MOVES] [--speed S] [--delay TICKS]\n";
   return 2;
 }
 
@@ -53,7 +57,7 @@ const Level* Find(const std::vector<Level>& all, const std::string& arg) {
 int Build(const Paths& paths, const std::vector<Level>& all) {
   std::vector<Diagnostic> problems;
   for (const Level& l : all) {
-    auto p = CheckLevel(l.planned ? PlaceholderFor(l) : l);
+    auto p = CheckLevel(l);
     problems.insert(problems.end(), p.begin(), p.end());
   }
   if (!problems.empty()) {
@@ -83,7 +87,6 @@ int Build(const Paths& paths, const std::vector<Level>& all) {
 // The level's check, then its solution played through the game: the game's
 // move count is the one that counts.
 void PlayThroughGame(const std::string& game, const std::string& content, const Level& l, LevelReport& r) {
-  if (r.planned) return;
   const int model = r.moves;
   if (game.empty()) {
     r.ok = false;
@@ -108,7 +111,7 @@ void PlayThroughGame(const std::string& game, const std::string& content, const 
 int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<std::string>& which,
           const std::string& game) {
   std::vector<Diagnostic> diagnostics;
-  int failures = 0, designed = 0, planned = 0;
+  int failures = 0, checked = 0;
   const std::string content = std::filesystem::absolute(paths.Content()).lexically_normal().string();
   std::printf("%-5s %-22s %-7s %6s %6s  %s\n", "level", "name", "season", "moves", "best", "result");
   for (const Level& l : all) {
@@ -120,7 +123,7 @@ int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<s
     LevelReport r = CheckOne(paths, l, diagnostics);
     PlayThroughGame(game, content, l, r);
     failures += !r.ok;
-    (r.planned ? planned : designed) += 1;
+    ++checked;
     std::string moves = r.moves >= 0 ? std::to_string(r.moves) : "-";
     std::printf("%5d %-22s %-7s %6s %6d  %s\n", r.number, r.name.c_str(), SeasonName(l.season), moves.c_str(),
                 r.best, r.result.c_str());
@@ -134,7 +137,7 @@ int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<s
     }
   }
   Print(diagnostics);
-  std::printf("%d designed, %d planned, %d failed\n", designed, planned, failures);
+  std::printf("%d checked, %d failed\n", checked, failures);
   return failures == 0 ? 0 : 1;
 }
 
@@ -151,11 +154,28 @@ int Render(const Paths& paths, const Level& level, const std::string& file, int 
   return 0;
 }
 
-int SolveLevel(const Level& level, long limit) {
-  if (level.planned) {
-    std::cerr << "level " << level.number << " is planned, not designed\n";
+// Every level's solution played in the rules model (which check holds equal to the game),
+// charted against the default best scores.
+int PlotLevels(const std::vector<Level>& all, const std::string& file) {
+  std::vector<PlotPoint> points;
+  for (const Level& l : all) {
+    World w(CompiledMap(l), l.season, OptionsFor(l.number));
+    w.PlayAll(l.solution);
+    if (w.outcome() != Outcome::kComplete) {
+      std::cerr << "level " << l.number << ": the solution does not finish the level\n";
+      return 1;
+    }
+    points.push_back({l.number, w.moves(), DefaultBest(l.number), l.season});
+  }
+  if (!WritePng(file, PlotMoves(points))) {
+    std::cerr << file << ": cannot write\n";
     return 1;
   }
+  std::cout << file << ": " << points.size() << " levels\n";
+  return 0;
+}
+
+int SolveLevel(const Level& level, long limit) {
   const MapData map = MapOf(level);
   SolveResult r;
   if (!(WithoutCreatures(map) == map)) {
@@ -251,8 +271,8 @@ int Expand(const Level& level, const std::string& route) {
   return 0;
 }
 
-int Play(const Level& level, const std::string& moves) {
-  World w(CompiledMap(level), level.season, OptionsFor(level.number));
+int Play(const Level& level, const std::string& moves, int speed, int delay) {
+  World w(CompiledMap(level), level.season, OptionsFor(level.number, speed, delay));
   w.SetTrace(true);
   w.PlayAll(moves);
   for (const auto& line : w.trace()) std::cout << line << "\n";
@@ -272,6 +292,7 @@ int main(int argc, char** argv) {
   Paths paths{GLIMMER_SOURCE_DIR};
   int tile = 24;
   long limit = 4'000'000;
+  int speed = 1, delay = 0;
   std::string content, game;
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -281,6 +302,8 @@ int main(int argc, char** argv) {
     else if (a == "--tile") tile = std::atoi(value().c_str());
     else if (a == "--limit") limit = std::atol(value().c_str());
     else if (a == "--content") content = value();
+    else if (a == "--speed") speed = std::atoi(value().c_str());
+    else if (a == "--delay") delay = std::atoi(value().c_str());
     else if (a == "--game") game = value();
     else rest.push_back(a);
   }
@@ -296,12 +319,13 @@ int main(int argc, char** argv) {
   }
   if (command == "build") return Build(paths, all);
   if (command == "check") return Check(paths, all, rest, FindGame(game, argv[0]));
+  if (command == "plot" && rest.size() == 1) return PlotLevels(all, rest[0]);
   if (rest.empty()) return Usage();
   const Level* level = Find(all, rest[0]);
   if (!level) return 1;
   if (command == "render" && rest.size() == 2) return Render(paths, *level, rest[1], tile, content);
   if (command == "solve") return SolveLevel(*level, limit);
-  if (command == "play") return Play(*level, rest.size() > 1 ? rest[1] : level->solution);
+  if (command == "play") return Play(*level, rest.size() > 1 ? rest[1] : level->solution, speed, delay);
   if (command == "expand" && rest.size() == 2) return Expand(*level, rest[1]);
   return Usage();
 }
