@@ -115,5 +115,12 @@ std::string CommandLineHelp(const std::string& program) {
     usage += usage.size() < kTextColumn ? std::string(kTextColumn - usage.size(), ' ') : std::string(2, ' ');
     help += usage + option.text + "\n";
   }
+  help += "\nControls (docs/controls.md):\n";
+  for (const ControlHelp& control : ControlsHelp()) {
+    std::string keys = std::string("  ") + control.keys;
+    constexpr size_t kTextColumn = 21;
+    keys += keys.size() < kTextColumn ? std::string(kTextColumn - keys.size(), ' ') : std::string(2, ' ');
+    help += keys + control.text + "\n";
+  }
   return help;
 }

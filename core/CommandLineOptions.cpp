@@ -22,9 +22,25 @@ constexpr OptionHelp kOptions[] = {
     {kHeadless, "--render-all", "", "draw every frame, not only the saved ones"},
 };
 
+constexpr ControlHelp kControls[] = {
+    {"arrow keys, W A S D", "walk; in menus and dialogs, move over the buttons"},
+    {"mouse", "hold the button on one side of the character to walk that way"},
+    {"U", "undo a move (up to ten)"},
+    {"R", "redo the move undone last, until a new move"},
+    {"H", "the level's hint"},
+    {"M", "the whole map of the level"},
+    {"Escape", "the in-game menu; back on the other screens"},
+    {"Tab, Shift+Tab", "move over the buttons of menus and dialogs"},
+    {"Enter", "press the chosen button, OK"},
+    {"P", "pause"},
+    {"Alt+Enter", "full screen or window"},
+    {"controller", "d-pad or left stick walk, A OK, B back, Start menu, Y undo, right shoulder redo, X map, Back hint"},
+};
+
 }  // namespace
 
 std::span<const OptionHelp> CommandLineOptions() { return kOptions; }
+std::span<const ControlHelp> ControlsHelp() { return kControls; }
 
 std::string OptionUsage(const OptionHelp& option) {
   std::string usage = option.name;

@@ -12,9 +12,16 @@ struct OptionHelp {
   const char* text;   // one line, no full stop
 };
 
+// The game's controls, for --help and the manual's CONTROLS section.
+struct ControlHelp {
+  const char* keys;  // "U", "arrow keys, W A S D"
+  const char* text;  // what they do, no full stop
+};
+
 // One line saying what the program is, for --help and the manual's NAME.
 inline constexpr const char* kProgramSummary = "a casual grid-puzzle game";
 
 std::span<const OptionHelp> CommandLineOptions();
+std::span<const ControlHelp> ControlsHelp();
 // "--level N": the option as a user types it.
 std::string OptionUsage(const OptionHelp& option);

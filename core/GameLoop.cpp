@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "core/PadInput.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
@@ -102,7 +103,14 @@ void TGame::DoPeekEvent() {
         if (!e.repeat) input::KeyPressed(e.key);
         break;
       case platform::EventKind::KeyUp:
-        input::KeyReleased(e.key);
+        if (!padinput::Holds(e.key)) input::KeyReleased(e.key);
+        break;
+      case platform::EventKind::PadButtonDown:
+      case platform::EventKind::PadButtonUp:
+      case platform::EventKind::PadAxis:
+      case platform::EventKind::PadAdded:
+      case platform::EventKind::PadRemoved:
+        padinput::Handle(e);
         break;
       case platform::EventKind::Char:
         input::CharTyped(static_cast<int>(e.ch));

@@ -22,6 +22,9 @@ namespace {
 constexpr int kStep = 48;
 constexpr int kKeyWest = 37, kKeyNorth = 38, kKeyEast = 39, kKeySouth = 40;
 
+// The arrow keys, or W, A, S, D as the left hand's arrows.
+bool Steers(int arrow, int letter) { return GameKeyDown(arrow) || GameKeyDown(letter); }
+
 bool InsideLevel(int px, int py) {
   return px >= 0 && py >= 0 && px / kStep < iMapWidth && py / kStep < iMapHeight;
 }
@@ -115,10 +118,10 @@ void Player::UpdateKeys() {
   UpdatePointerDirection();
   if (!m_Moving && bVisible) {
     int chosen = NO_DIRECTION;
-    if (GameKeyDown(kKeyWest) || PointerWantsWest()) chosen = WEST;
-    else if (GameKeyDown(kKeyEast) || PointerWantsEast()) chosen = EAST;
-    else if (GameKeyDown(kKeyNorth) || PointerWantsNorth()) chosen = NORTH;
-    else if (GameKeyDown(kKeySouth) || PointerWantsSouth()) chosen = SOUTH;
+    if (Steers(kKeyWest, 'A') || PointerWantsWest()) chosen = WEST;
+    else if (Steers(kKeyEast, 'D') || PointerWantsEast()) chosen = EAST;
+    else if (Steers(kKeyNorth, 'W') || PointerWantsNorth()) chosen = NORTH;
+    else if (Steers(kKeySouth, 'S') || PointerWantsSouth()) chosen = SOUTH;
     if (chosen != NO_DIRECTION) {
       Direction = chosen;
       iStepDirection = chosen;

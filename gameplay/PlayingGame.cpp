@@ -31,6 +31,8 @@ namespace {
 constexpr int kEscapeKey = 27;
 constexpr int kMapKey = 77;    // M
 constexpr int kUndoKey = 85;   // U
+constexpr int kRedoKey = 82;   // R
+constexpr int kHintKey = 72;   // H
 constexpr const char* kMenuButton = "menuplaybuttonsettings";
 constexpr const char* kHintButton = "hintplaybuttonsettings";
 constexpr int kLastLevelIndex = 56;
@@ -102,6 +104,7 @@ void TPlayingGame::Load() {
   NewMenu = TMenuNew::Create("buttonMO", "buttonclick", 0, 0, 0);
   NewMenu->AddNewWithSettings(ManifestValue(kMenuButton, -1));
   NewMenu->AddNewWithSettings(ManifestValue(kHintButton, -1));
+  NewMenu->KeyFocus = TMenu::kFocusOff;   // the arrows steer; the hint has its key
   GameMenu = std::make_unique<TGameMenu>(this);
   GameMenu->Load();
   Hint = std::make_unique<THint>(this);
@@ -309,7 +312,7 @@ void TPlayingGame::Logic() {
           GameFlushMouse();
         }
       }
-      if (NewMenu->Clicked(kHintButton)) Hint->Show(0);
+      if (NewMenu->Clicked(kHintButton) || GameKeyHit(kHintKey)) Hint->Show(0);
       if (!bInputPause) UpdateActors();
       AnimateMiscellaneous();
       if (iGameState == kStateLevelComplete && !finishReported_) {
@@ -323,6 +326,7 @@ void TPlayingGame::Logic() {
       }
     }
     if (GameKeyHit(kUndoKey)) UndoLastMove();
+    if (GameKeyHit(kRedoKey)) RedoMove();
   }
   replay::Tick({AnyDialog(), GameMenu->Active || Hint->Active, bInputPause});
 }

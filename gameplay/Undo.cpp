@@ -14,6 +14,32 @@ std::deque<std::unique_ptr<tUndo>>& Stack() {   // newest first
   return stack;
 }
 
+// The levels as they were before each undo, newest first.
+std::deque<std::unique_ptr<tUndo>>& RedoStack() {
+  static std::deque<std::unique_ptr<tUndo>> stack;
+  return stack;
+}
+
+// Saves the level as it is now on the front of `stack`, at most kUndoLimit
+// deep (the oldest snapshot's storage is reused).
+void Save(std::deque<std::unique_ptr<tUndo>>& stack) {
+  std::unique_ptr<tUndo> snapshot;
+  if (stack.size() >= kUndoLimit) {
+    snapshot = std::move(stack.back());
+    stack.pop_back();
+    snapshot->Take();
+  } else {
+    snapshot = tUndo::Create();
+  }
+  stack.push_front(std::move(snapshot));
+}
+
+// The player stands on the grid with nothing under way.
+bool PlayerAtRest() {
+  const auto& p = CurrentPlayer;
+  return !p || (!p->m_Moving && p->FrameCount == 0 && !p->bPushingRock && !p->bGateBounce);
+}
+
 std::deque<oGlimmer>& History() {   // newest first
   static std::deque<oGlimmer> history;
   return history;
@@ -80,24 +106,25 @@ void oGlimmer::Restore() const {
 }
 
 void PushUndo() {
-  auto& stack = Stack();
-  std::unique_ptr<tUndo> snapshot;
-  if (stack.size() >= kUndoLimit) {
-    // Reuse the oldest snapshot's storage for the newest.
-    snapshot = std::move(stack.back());
-    stack.pop_back();
-    snapshot->Take();
-  } else {
-    snapshot = tUndo::Create();
-  }
-  stack.push_front(std::move(snapshot));
+  RedoStack().clear();
+  Save(Stack());
 }
 
 void UndoLastMove() {
   auto& stack = Stack();
   if (stack.empty()) return;
+  if (PlayerAtRest()) Save(RedoStack());
+  else RedoStack().clear();
   stack.front()->Restore();
   stack.pop_front();
+}
+
+void RedoMove() {
+  auto& redo = RedoStack();
+  if (redo.empty()) return;
+  Save(Stack());
+  redo.front()->Restore();
+  redo.pop_front();
 }
 
 void RecordCollectedGlimmer(int value, int tileX, int tileY, int layer) {
@@ -115,6 +142,7 @@ void LoseGlimmer() {
     if (iLostGlimmerMessage == 0) iLostGlimmerMessage = 1;
   }
   Stack().clear();
+  RedoStack().clear();
   iGlimmersFound = n;
   // The catch put the player back and took a glimmer: a gate reached earlier
   // in the same tick no longer finishes the level.
@@ -123,9 +151,11 @@ void LoseGlimmer() {
 
 void ClearUndoHistory() {
   Stack().clear();
+  RedoStack().clear();
   History().clear();
 }
 
 std::size_t UndoCount() { return Stack().size(); }
+std::size_t RedoCount() { return RedoStack().size(); }
 
 const std::deque<oGlimmer>& GlimmerHistory() { return History(); }

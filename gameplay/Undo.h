@@ -1,7 +1,8 @@
 #pragma once
 // Taking moves back. Before each step, each glimmer taken and each rock
 // pushed, the level is saved as a snapshot on a stack of the last ten;
-// UndoLastMove restores the newest. A separate history of every glimmer
+// UndoLastMove restores the newest. RedoMove gives back what undo took, one
+// move at a time, until a new move is made. A separate history of every glimmer
 // taken lets a creature that catches the player put the last one back
 // (LoseGlimmer).
 #include <cstddef>
@@ -45,15 +46,25 @@ struct oGlimmer {
   void Restore() const;
 };
 
+// Saves the level before a new move; the moves undone so far can no longer
+// be given back.
 void PushUndo();
+// Restores the newest snapshot. The level as it was is kept for RedoMove
+// unless the player was in the middle of a step or push (a move that never
+// finished has nothing to give back).
 void UndoLastMove();
+// Gives back the move undone last: the level, the items and the player's
+// place exactly as they were before that undo. The move count is left as
+// it is, as undo leaves it.
+void RedoMove();
 void RecordCollectedGlimmer(int value, int tileX, int tileY, int layer);
 // A creature caught a player holding a glimmer: the last move is undone, the
 // newest glimmer goes back on the map, the undo stack is emptied and the
 // player holds one glimmer fewer.
 void LoseGlimmer();
 
-// Empties the undo stack and the glimmer history (a level starts).
+// Empties the undo and redo stacks and the glimmer history (a level starts).
 void ClearUndoHistory();
 std::size_t UndoCount();
+std::size_t RedoCount();
 const std::deque<oGlimmer>& GlimmerHistory();

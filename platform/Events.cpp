@@ -80,6 +80,7 @@ int GameButton(int sdlButton) {
 void TranslateSdl(const SDL_Event& ev) {
   auto& s = S();
   Event e;
+  if (detail::TranslatePadEvent(ev)) return;
   switch (ev.type) {
     case SDL_QUIT:
       e.kind = EventKind::Close;
@@ -170,6 +171,8 @@ void ApplyHeadless(Event& e) {
       break;
     case EventKind::FocusLost: s.focused = false; break;
     case EventKind::FocusGained: s.focused = true; break;
+    case EventKind::PadAdded:
+    case EventKind::PadRemoved: detail::NoteHeadlessPad(e); break;
     default: break;
   }
 }

@@ -4,6 +4,8 @@
 // arrows 37..40, letters their capital ASCII code, F1..F12 112..123),
 // mouse buttons 1 left, 2 right, 3 middle, positions in the 800x600 logical
 // screen. Keys without a code and other mouse buttons never arrive.
+// Game controllers arrive as pad events: the buttons and the left stick of
+// the controller layout every known pad is mapped to (see Gamepad.h).
 #include <cstdint>
 
 namespace platform {
@@ -21,7 +23,18 @@ enum class EventKind : uint8_t {
   FocusLost,
   FocusGained,
   WindowMoved,
+  PadButtonDown,  // pad: a PadButton
+  PadButtonUp,    // pad
+  PadAxis,        // pad: a PadAxis, value -32768..32767 (right and down positive)
+  PadAdded,       // a controller was plugged in (or found at start)
+  PadRemoved,     // a controller was unplugged
 };
+
+enum class PadButton : uint8_t {
+  A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight,
+  Count
+};
+enum class PadAxis : uint8_t { LeftX, LeftY, Count };
 
 struct Event {
   EventKind kind = EventKind::None;
@@ -31,6 +44,8 @@ struct Event {
   int x = 0, y = 0;
   int wheel = 0;
   uint32_t ch = 0;
+  int pad = 0;     // the PadButton or PadAxis of a pad event
+  int value = 0;   // a PadAxis position
 };
 
 // Takes the next pending event; false when none is waiting.

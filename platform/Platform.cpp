@@ -58,6 +58,7 @@ bool Init(const Config& config) {
     }
     s.videoStarted = true;
     s.realStart = SDL_GetTicks64();
+    detail::StartGamepads();
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   s.started = true;
@@ -68,6 +69,7 @@ void Shutdown() {
   auto& s = S();
   if (!s.started) return;
   CloseDisplay();
+  detail::StopGamepads();
   IMG_Quit();
   SDL_Quit();
   s.started = false;

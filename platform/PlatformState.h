@@ -56,6 +56,13 @@ void SetError(const std::string& text);
 void FeedScript();
 // SIGINT and SIGTERM become a window close (the windowed back end gets this from SDL).
 void InstallSignalHandlers();
+// Game controllers (Gamepad.cpp): opened in windowed runs only.
+void StartGamepads();
+void StopGamepads();
+// A controller event turned into pad events; false for other events.
+bool TranslatePadEvent(const SDL_Event& ev);
+// Keeps the headless count of controllers for a scripted pad event.
+void NoteHeadlessPad(const Event& e);
 // Saves due scripted screenshots (headless, at a page flip).
 void SaveDueShots();
 bool ShotDue();

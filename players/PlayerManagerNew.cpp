@@ -41,6 +41,7 @@ void TPlayerManagerNew::MenuCreate(int gap) {
   for (const char* key : {kPlayerCancelButton, kPlayerCreateButton, kPlayerDeleteButton, kPlayerOKButton})
     NewMenu->AddNewLocalized(ManifestValue(key, -1), GameFont(40));
   if (auto ok = NewMenu->FindButton(kPlayerOKButton)) ok->OKButton = 1;
+  NewMenu->KeyFocus = TMenu::kFocusTabOnly;   // Up and Down move through the players
   NewMenu->CalcHeight();
   MenuPosition();
 }

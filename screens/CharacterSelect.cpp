@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/Input.h"
 #include "gameplay/LocalizedPicture.h"
 #include "players/GlimmerProfile.h"
 #include "readers/Glimmer.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr const char* kOKButton = "charselect_ok_button";
+constexpr int kLeftKey = 37, kRightKey = 39;
 
 // A picture of the image folder with white as the see-through colour.
 platform::TexturePtr LoadMaskedPicture(const std::string& file) {
@@ -36,7 +38,8 @@ void TCharacterSelect::Load() {
   name = "characterselect";
   ImageLoad(ManifestValue("selectcharacterpath", 0), 2);
   NewMenu = TMenuNew::Create("buttonMO", "buttonclick", 0, 0, 0);
-  NewMenu->AddNewLocalized(ManifestValue(kOKButton, -1), GameFont(40));
+  NewMenu->AddNewLocalized(ManifestValue(kOKButton, -1), GameFont(40))->OKButton = 1;
+  NewMenu->KeyFocus = TMenu::kFocusTabOnly;   // Left and Right choose the character
   imgSelectionBox = LoadMaskedPicture("charselection.png");
   imgCharacters = LoadMaskedPicture("characters.png");
   imgChooseMessage = LoadLocalizedPicture("CharacterSelect.png");
@@ -66,6 +69,12 @@ void TCharacterSelect::Logic() {
       game.DestinationTScreen = game.TitleTScreen;
   }
   iChosenCharacter = ClampCharacter(iChosenCharacter);
+  // Left and Right (the pad's d-pad and stick) choose without a mouse.
+  const int step = (GameKeyHit(kRightKey) ? 1 : 0) - (GameKeyHit(kLeftKey) ? 1 : 0);
+  if (step != 0) {
+    iChosenCharacter = (iChosenCharacter + step + kCharacters) % kCharacters;
+    if (game.CurrentProfile) game.CurrentProfile->ChosenCharacter = iChosenCharacter;
+  }
   iSelectionX = kSelectionX[iChosenCharacter];
   if (!game.Mouse || !imgSelectionBox) return;
   const auto& frame = platform::Info(imgSelectionBox);

@@ -1,7 +1,8 @@
 #pragma once
 // The character select screen: the six playable characters side by side.
 // Holding the mouse button over one picks it (sliding across the pictures
-// keeps picking), the selection frame follows, and OK saves the choice in
+// keeps picking), or Left and Right step through them; the selection frame
+// follows, and OK (or Enter) saves the choice in
 // the settings and the player's profile and returns to the title.
 #include "core/Screen.h"
 #include "platform/Draw.h"

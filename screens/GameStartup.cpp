@@ -13,6 +13,7 @@
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
+#include "platform/Gamepad.h"
 #include "screens/GameResources.h"
 #include "readers/Glimmer.h"
 #include "screens/LoadingScreenNew.h"
@@ -68,6 +69,8 @@ void GameSetupBeforeDisplay() {
     if (channel == GameplaySoundChannel::Speech) g.SpeechPlay(*sound, 1);
     else g.GameSoundPlay(g.GameSoundChannel, *sound, 0.0f);
   });
+  // Controller mappings of the player's own, beside the game's data.
+  platform::AddPadMappings(game.DataFile("data/gamecontrollerdb.txt"));
   const std::string font = game.DataFile("Data/fonts/bluebold.ttf");
   if (!LoadGameFonts(font)) ReportError("Error loading file " + font, 1);
 }

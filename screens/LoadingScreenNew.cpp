@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/Globals.h"
+#include "core/Input.h"
 #include "gfx/ImageBank.h"
 #include "platform/Files.h"
 #include "readers/Glimmer.h"
@@ -37,7 +38,9 @@ void TLoadingScreenNew::Progress() { TLoadingScreen::Progress(); }
 
 void TLoadingScreenNew::Logic() {
   TScreen::Logic();
-  if (Finished && Game->Mouse && Game->Mouse->GetMh(0) > 0) {
+  // A click, or Enter or Space (the pad's A is Enter) for a player without a mouse.
+  const bool go = (Game->Mouse && Game->Mouse->GetMh(0) > 0) || GameKeyHit(13) || GameKeyHit(32);
+  if (Finished && go) {
     if (Game->GameFade.Init(DefaultFadeLength, 1, TGameFade::NoChannel, 0, 0)) Game->DestinationTScreen = Destination;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/Globals.h"
+#include "core/Input.h"
 #include "platform/Files.h"
 #include "ui/WidgetSupport.h"
 
@@ -256,6 +257,58 @@ void TMenu::Precache() {
   for (auto& b : Items) b->Precache();
 }
 
+namespace {
+constexpr int kTab = 9, kEnter = 13, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kLShift = 160, kRShift = 161;
+}  // namespace
+
+bool TMenu::Focusable(int index) const {
+  if (index < 0 || index >= static_cast<int>(Items.size())) return false;
+  const TButton& b = *Items[static_cast<std::size_t>(index)];
+  return b.Active && !b.Disabled;
+}
+
+TButtonPtr TMenu::FocusedButton() const { return Focusable(Focus) ? Items[static_cast<std::size_t>(Focus)] : nullptr; }
+
+void TMenu::MoveFocus(int step) {
+  const int n = static_cast<int>(Items.size());
+  if (n == 0 || step == 0) return;
+  const int dir = step > 0 ? 1 : -1;
+  int at = Focusable(Focus) ? Focus : (dir > 0 ? -1 : n);
+  for (int moved = 0; moved < std::abs(step);) {
+    int next = at;
+    for (int tries = 0; tries < n; ++tries) {
+      next = ((next + dir) % n + n) % n;
+      if (Focusable(next)) break;
+    }
+    if (!Focusable(next)) return;   // nothing to focus
+    at = next;
+    ++moved;
+  }
+  if (at == Focus) return;
+  Focus = at;
+  const TMouseState& m = ui::Pointer();
+  focusPointerX_ = m.x;
+  focusPointerY_ = m.y;
+  if (!NoSound) Items[static_cast<std::size_t>(Focus)]->PlayMouseOver();
+}
+
+bool TMenu::ManageFocusKeys() {
+  if (KeyFocus == kFocusOff) return false;
+  const TMouseState& m = ui::Pointer();
+  if (Focus >= 0 && (m.x != focusPointerX_ || m.y != focusPointerY_)) Focus = -1;   // the mouse took over
+  if (!Focusable(Focus)) Focus = -1;
+  int step = 0;
+  if (GameKeyHit(kTab)) step += (GameKeyDown(kLShift) || GameKeyDown(kRShift)) ? -1 : 1;
+  if (KeyFocus == kFocusArrows) {
+    if (GameKeyHit(kDown)) ++step;
+    if (GameKeyHit(kRight)) ++step;
+    if (GameKeyHit(kUp)) --step;
+    if (GameKeyHit(kLeft)) --step;
+  }
+  MoveFocus(step);
+  return Focus >= 0 && GameKeyHit(kEnter);
+}
+
 int TMenu::Manage() {
   if ((Game && Game->GameFade.Active) || AcceptInput == 0) {
     ManageFixedGlowOnly();
@@ -263,11 +316,20 @@ int TMenu::Manage() {
   }
   MouseOverName.clear();
   ClickedName.clear();
+  const bool press = ManageFocusKeys();
+  const TButtonPtr focused = FocusedButton();
   for (auto& b : Items) {
-    if (NoSound)
+    // With a focus, a button under the resting pointer stays dark and silent.
+    if (NoSound || (focused && b != focused))
       b->ManageNoSound();
     else
       b->Manage();
+  }
+  if (focused) {
+    for (auto& b : Items) b->MouseOver = b == focused ? 1 : 0;
+    if (press) focused->SimulateClick();
+  }
+  for (auto& b : Items) {
     if (b->MouseOver) MouseOverName = b->name;
     if (b->Clicked) ClickedName = b->name;
   }

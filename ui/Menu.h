@@ -3,6 +3,12 @@
 // together. It gives its buttons the same sounds and drop shadow, lays them
 // out, and remembers for the current tick which button is under the pointer
 // and which one was clicked. After Manage a screen asks Clicked(name).
+//
+// Without a mouse: Tab (Shift+Tab back) and the arrow keys (Down and Right
+// on, Up and Left back) move a focus over the menu's active buttons in list
+// order, and Enter presses the focused button. The focused button shows its
+// highlighted look, as under the pointer. The focus appears with the first
+// such key and goes when the pointer moves.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +39,11 @@ class TMenu : public TScreenPart {
   int ClearClickedName = 1;
   int ClearMouseOverName = 0;
   int AcceptInput = 1;
+  // Which keys move the focus: kFocusArrows, kFocusTabOnly (the arrows
+  // belong to something else on the screen) or kFocusOff.
+  enum FocusKeys { kFocusOff = 0, kFocusArrows = 1, kFocusTabOnly = 2 };
+  int KeyFocus = kFocusArrows;
+  int Focus = -1;   // index in Items of the focused button, -1 for none
 
   // Sound names without folder and extension ("" for none).
   static std::shared_ptr<TMenu> Create(const std::string& mouseOverSound, const std::string& clickSound, float px,
@@ -78,6 +89,11 @@ class TMenu : public TScreenPart {
   // is not accepted (then only fading glows move).
   virtual int Manage();
   virtual void ManageFixedGlowOnly();
+  // Moves the focus `step` buttons on (negative: back), wrapping round; from
+  // no focus the first step lands on the first (last) active button.
+  virtual void MoveFocus(int step);
+  // The focused button, or none.
+  TButtonPtr FocusedButton() const;
   virtual void ManageScaleOnMO();
   virtual void Draw(float offsetX, float offsetY);
   // As a screen's menu: managed (with or without sounds), 1 when a button
@@ -87,7 +103,14 @@ class TMenu : public TScreenPart {
   void KillPart() override { Kill(); }
 
  protected:
+  // Reads the focus keys before the buttons are updated; true when Enter
+  // presses the focused button.
+  bool ManageFocusKeys();
   // Appends a button made elsewhere, with the menu's sounds and shadow.
   void Adopt(const TButtonPtr& button);
+
+ private:
+  bool Focusable(int index) const;
+  int focusPointerX_ = 0, focusPointerY_ = 0;   // where the pointer was when the focus moved
 };
 using TMenuPtr = std::shared_ptr<TMenu>;

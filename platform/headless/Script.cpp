@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/Gamepad.h"
+
 namespace platform::headless {
 
 namespace {
@@ -206,6 +208,51 @@ bool ParseScript(const std::string& text, std::vector<TimedEvent>& out, std::str
         continue;
       }
       return fail("unknown mouse action '" + sub + "'");
+    }
+    if (verb == "pad") {
+      std::string sub;
+      if (!(words >> sub)) return fail("pad needs press, down, up, axis, added or removed");
+      sub = Lower(sub);
+      if (sub == "added" || sub == "removed") {
+        te.event.kind = sub == "added" ? EventKind::PadAdded : EventKind::PadRemoved;
+        events.push_back(te);
+        continue;
+      }
+      if (sub == "axis") {
+        std::string name;
+        long long value = 0;
+        if (!(words >> name)) return fail("pad axis needs an axis and a value");
+        const int axis = PadAxisFromName(name);
+        if (axis < 0) return fail("unknown pad axis '" + name + "'");
+        if (!needInt(value, "value") || value < -32768 || value > 32767)
+          return fail("pad axis needs a value from -32768 to 32767");
+        te.event.kind = EventKind::PadAxis;
+        te.event.pad = axis;
+        te.event.value = static_cast<int>(value);
+        events.push_back(te);
+        continue;
+      }
+      if (sub != "press" && sub != "down" && sub != "up") return fail("unknown pad action '" + sub + "'");
+      std::string name;
+      if (!(words >> name)) return fail("pad " + sub + " needs a button name");
+      const int button = PadButtonFromName(name);
+      if (button < 0) return fail("unknown pad button '" + name + "'");
+      long long holdMs = 50;
+      if (sub == "press") {
+        std::string w;
+        if (words >> w && !ParseInt(w, holdMs)) return fail("bad hold time '" + w + "'");
+      }
+      auto push = [&](EventKind kind, uint64_t t) {
+        TimedEvent e;
+        e.atMs = t;
+        e.event.kind = kind;
+        e.event.pad = button;
+        events.push_back(e);
+      };
+      if (sub != "up") push(EventKind::PadButtonDown, te.atMs);
+      if (sub == "up") push(EventKind::PadButtonUp, te.atMs);
+      if (sub == "press") push(EventKind::PadButtonUp, te.atMs + static_cast<uint64_t>(std::max(0LL, holdMs)));
+      continue;
     }
     if (verb == "focus") {
       std::string sub;

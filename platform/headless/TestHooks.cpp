@@ -35,4 +35,9 @@ void ScheduleEvent(uint64_t atMs, const Event& e) {
   s.script.insert(pos, te);
 }
 
+void ClearScheduledEvents() {
+  auto& s = detail::S();
+  s.script.erase(s.script.begin() + static_cast<long>(s.scriptNext), s.script.end());
+}
+
 }  // namespace platform::headless

@@ -13,4 +13,6 @@ void ClearPendingEvents();
 namespace platform::headless {
 // Delivers the event when the virtual clock reaches `atMs`, as a script line would.
 void ScheduleEvent(uint64_t atMs, const Event& e);
+// Forgets the scheduled events not yet delivered.
+void ClearScheduledEvents();
 }  // namespace platform::headless

@@ -52,3 +52,61 @@ TEST(HeadlessScript, BadLinesNameTheirLine) {
     EXPECT_EQ(error.rfind(message, 0), 0u) << script << " gave " << error;
   }
 }
+
+TEST(HeadlessScript, PadLinesBecomePadEvents) {
+  std::vector<TimedEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseScript("100 pad added\n"
+                          "200 pad press A\n"
+                          "300 pad down left\n"
+                          "400 pad up Left\n"
+                          "500 pad axis leftx 20000\n"
+                          "600 pad axis LeftY -32768\n"
+                          "700 pad press RightShoulder 120\n"
+                          "800 pad removed\n",
+                          events, error))
+      << error;
+  struct Want {
+    uint64_t at;
+    EventKind kind;
+    int pad;
+    int value;
+  };
+  const Want want[] = {
+      {100, EventKind::PadAdded, 0, 0},
+      {200, EventKind::PadButtonDown, static_cast<int>(platform::PadButton::A), 0},
+      {250, EventKind::PadButtonUp, static_cast<int>(platform::PadButton::A), 0},
+      {300, EventKind::PadButtonDown, static_cast<int>(platform::PadButton::DpadLeft), 0},
+      {400, EventKind::PadButtonUp, static_cast<int>(platform::PadButton::DpadLeft), 0},
+      {500, EventKind::PadAxis, static_cast<int>(platform::PadAxis::LeftX), 20000},
+      {600, EventKind::PadAxis, static_cast<int>(platform::PadAxis::LeftY), -32768},
+      {700, EventKind::PadButtonDown, static_cast<int>(platform::PadButton::RightShoulder), 0},
+      {800, EventKind::PadRemoved, 0, 0},
+      {820, EventKind::PadButtonUp, static_cast<int>(platform::PadButton::RightShoulder), 0},
+  };
+  ASSERT_EQ(events.size(), std::size(want));
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(events[i].atMs, want[i].at);
+    EXPECT_EQ(events[i].event.kind, want[i].kind);
+    EXPECT_EQ(events[i].event.pad, want[i].pad);
+    EXPECT_EQ(events[i].event.value, want[i].value);
+  }
+}
+
+TEST(HeadlessScript, BadPadLinesNameTheirLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"10 pad", "line 1: pad needs press"},
+      {"10 pad press Z", "line 1: unknown pad button 'Z'"},
+      {"10 pad wiggle A", "line 1: unknown pad action 'wiggle'"},
+      {"10 pad axis rightx 5", "line 1: unknown pad axis 'rightx'"},
+      {"10 pad axis leftx 40000", "line 1: pad axis needs a value from -32768 to 32767"},
+      {"10 pad axis leftx", "line 1: pad axis needs a value"},
+  };
+  for (const auto& [script, message] : cases) {
+    std::vector<TimedEvent> events;
+    std::string error;
+    EXPECT_FALSE(ParseScript(script, events, error)) << script;
+    EXPECT_EQ(error.rfind(message, 0), 0u) << script << " gave " << error;
+  }
+}

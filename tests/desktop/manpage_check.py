@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """glimmer --help and the manual page glimmer.6 list the same options, with
-the same values, texts and groups; the page has the program's version and
+the same values, texts and groups, and the same controls; the page has the program's version and
 groff reads it without a warning; --version prints the project's version.
 
 Usage: manpage_check.py GLIMMER MANPAGE VERSION
@@ -14,9 +14,18 @@ def help_options(text):
     """[(group, usage, text)] from the lines of --help."""
     lines = text.splitlines()
     summary = lines[1].split(": ", 1)[1]
-    group, options = "", []
+    group, options, controls = "", [], []
     for line in lines[2:]:
         if not line:
+            continue
+        if line.startswith("Controls"):
+            group = None
+            continue
+        if group is None:
+            m = re.match(r"^  (\S.*?)  +(.*)$", line)
+            if not m:
+                raise SystemExit("cannot read this control of --help: %r" % line)
+            controls.append((m.group(1), m.group(2)))
             continue
         if not line.startswith(" "):
             group = line.rstrip(":")
@@ -25,7 +34,7 @@ def help_options(text):
         if not m:
             raise SystemExit("cannot read this line of --help: %r" % line)
         options.append((group, m.group(1), m.group(2)))
-    return summary, options
+    return summary, options, controls
 
 
 def plain(roff):
@@ -36,7 +45,7 @@ def plain(roff):
 def page_options(page):
     lines = page.splitlines()
     summary = None
-    section, group, options = "", "", []
+    section, group, options, controls = "", "", [], []
     i = 0
     while i < len(lines):
         line = lines[i]
@@ -51,8 +60,11 @@ def page_options(page):
             text = plain(lines[i + 2]).rstrip(".")
             options.append((group, usage, text))
             i += 2
+        elif section == "CONTROLS" and line == ".TP":
+            controls.append((plain(lines[i + 1][3:]), plain(lines[i + 2]).rstrip(".")))
+            i += 2
         i += 1
-    return summary, options
+    return summary, options, controls
 
 
 def main(glimmer, manpage, version):
@@ -60,8 +72,12 @@ def main(glimmer, manpage, version):
     help_text = subprocess.run([glimmer, "--help"], check=True, capture_output=True, text=True).stdout
     with open(manpage, encoding="utf-8") as f:
         page = f.read()
-    help_summary, from_help = help_options(help_text)
-    page_summary, from_page = page_options(page)
+    help_summary, from_help, help_controls = help_options(help_text)
+    page_summary, from_page, page_controls = page_options(page)
+    if help_controls != page_controls:
+        faults.append("controls: --help has %r, the page %r" % (help_controls, page_controls))
+    if len(help_controls) < 5:
+        faults.append("only %d controls read from --help" % len(help_controls))
     if help_summary != page_summary:
         faults.append("summary: --help says %r, the page %r" % (help_summary, page_summary))
     for a, b in zip(from_help, from_page):

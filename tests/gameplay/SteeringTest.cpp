@@ -1,4 +1,4 @@
-// Steering with the mouse.
+// Steering with the mouse and with the W, A, S, D keys.
 #include <gtest/gtest.h>
 
 #include "GameplayFixture.h"
@@ -103,4 +103,21 @@ TEST_F(Steering, SwitchedOffSteeringShowsNothingAndDoesNotWalk) {
   Pointer().iPointerImage = 2;
   Pointer().Draw();
   EXPECT_EQ(Pointer().iPointerImage, 0);
+}
+
+TEST_F(Steering, WasdWalkLikeTheArrows) {
+  struct Case {
+    int key;
+    std::pair<int, int> tile;
+  };
+  const Case cases[] = {{'W', {3, 2}}, {'A', {2, 3}}, {'S', {3, 4}}, {'D', {4, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.key)));
+    P().x = 3 * 48;
+    P().y = 3 * 48;
+    const int moves = iMoves;
+    Step(c.key);
+    EXPECT_EQ(PlayerTile(), c.tile);
+    EXPECT_EQ(iMoves, moves + 1);
+  }
 }

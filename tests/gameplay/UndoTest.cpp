@@ -223,3 +223,134 @@ TEST_F(Undo, ASparkleTakesBackOnlyItsGlimmer) {
     EXPECT_EQ(iGlimmersFound, 1);
   }
 }
+
+namespace {
+
+// Everything an undo and a redo may touch, for exact comparison.
+struct LevelState {
+  std::vector<std::int32_t> cells;
+  Tile2 player;
+  float px = 0, py = 0;
+  int moves = 0, keys = 0, glimmers = 0;
+  std::vector<bool> items;
+  std::size_t undos = 0;
+
+  static LevelState Now() {
+    LevelState s;
+    const auto* first = &aMap[0][0][0];
+    s.cells.assign(first, first + sizeof(MapArray) / sizeof(std::int32_t));
+    s.px = CurrentPlayer->x;
+    s.py = CurrentPlayer->y;
+    s.player = {static_cast<int>(s.px) / 48, static_cast<int>(s.py) / 48};
+    s.moves = iMoves;
+    s.keys = iNumKeys;
+    s.glimmers = iGlimmersFound;
+    s.items = {bYellowKeyCollected, bOrangeKeyCollected,   bRedKeyCollected,     bPurpleKeyCollected,
+               bBluePotionCollected, bRedPotionCollected, bYellowPotionCollected};
+    s.undos = UndoCount();
+    return s;
+  }
+  bool operator==(const LevelState&) const = default;
+};
+
+}  // namespace
+
+// A glimmer taken, a key, a potion and two pushes: undone four deep and
+// given back one by one, each redo puts back exactly the level as it was
+// before the matching undo. (The step after a pick-up shares its snapshot.)
+TEST_F(Undo, RedoGivesBackEachUndoneMoveExactly) {
+  Level({"##########", "#g@y3R...#", "##########"});
+  WaitForPlayer();
+  Steps({kWest, kEast, kEast, kEast, kEast});
+  ASSERT_EQ(iGlimmersFound, 1);
+  ASSERT_TRUE(bYellowKeyCollected && bBluePotionCollected);
+  ASSERT_EQ(Tile(7, 1, OBJECT), 242);   // the rock was pushed twice
+  const LevelState end = LevelState::Now();
+  std::vector<LevelState> beforeUndo;
+  for (int i = 0; i < 4; ++i) {
+    beforeUndo.push_back(LevelState::Now());
+    UndoLastMove();
+  }
+  EXPECT_FALSE(bYellowKeyCollected);
+  EXPECT_EQ(RedoCount(), 4u);
+  EXPECT_EQ(iMoves, end.moves);
+  for (int i = 3; i >= 0; --i) {
+    SCOPED_TRACE(i);
+    RedoMove();
+    EXPECT_TRUE(LevelState::Now() == beforeUndo[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_EQ(RedoCount(), 0u);
+  RedoMove();   // nothing more to give back
+  EXPECT_TRUE(LevelState::Now() == end);
+}
+
+// A new move (a step, a push, a glimmer taken, a ride) ends redo; a bump
+// into a wall changes nothing and leaves it.
+TEST_F(Undo, ANewMoveEndsRedoABumpDoesNot) {
+  Level({"#######", "#..@..#", "#######"});
+  WaitForPlayer();
+  Steps({kEast, kEast});
+  UndoLastMove();
+  ASSERT_EQ(RedoCount(), 1u);
+  Step(kNorth);   // the wall
+  EXPECT_EQ(RedoCount(), 1u);
+  RedoMove();
+  EXPECT_EQ(PlayerTile(), Tile2(5, 1));
+  UndoLastMove();
+  Step(kWest);
+  EXPECT_EQ(RedoCount(), 0u);
+  RedoMove();
+  EXPECT_EQ(PlayerTile(), Tile2(3, 1));
+  EXPECT_EQ(iMoves, 3);
+}
+
+TEST_F(Undo, TheLimitStaysTenAndRedoCoversWhatWasUndone) {
+  Level({"##############", "#@...........#", "##############"});
+  WaitForPlayer();
+  for (int i = 0; i < 11; ++i) Step(kEast);
+  const LevelState end = LevelState::Now();
+  for (int i = 0; i < 12; ++i) UndoLastMove();
+  EXPECT_EQ(PlayerTile(), Tile2(2, 1));
+  EXPECT_EQ(RedoCount(), kUndoLimit);
+  for (int i = 0; i < 12; ++i) RedoMove();
+  EXPECT_TRUE(LevelState::Now() == end);
+  EXPECT_EQ(UndoCount(), kUndoLimit);
+}
+
+// An undo in the middle of a step or push takes back a move that never
+// ended: there is nothing to give back, and older undone moves are gone.
+TEST_F(Undo, AnUndoMidStepLeavesNothingToRedo) {
+  Level({"#######", "#.@.R.#", "#######"});
+  WaitForPlayer();
+  Step(kWest);
+  Step(kEast);
+  UndoLastMove();
+  ASSERT_EQ(RedoCount(), 1u);
+  Hold(kEast);
+  Tick(5);
+  Release(kEast);
+  ASSERT_TRUE(P().m_Moving);
+  UndoLastMove();
+  EXPECT_EQ(RedoCount(), 0u);
+  EXPECT_EQ(PlayerTile(), Tile2(1, 1));
+  Steps({kEast, kEast});
+  Hold(kEast);   // a push, stopped half way
+  Tick(5);
+  Release(kEast);
+  ASSERT_TRUE(P().bPushingRock);
+  UndoLastMove();
+  EXPECT_EQ(RedoCount(), 0u);
+  EXPECT_EQ(PlayerTile(), Tile2(3, 1));
+  EXPECT_EQ(RocksOnMap(), 1);
+}
+
+TEST_F(Undo, ACatchEndsRedo) {
+  Level({"######", "#g@..#", "######"});
+  WaitForPlayer();
+  Step(kWest);
+  Step(kEast);
+  UndoLastMove();
+  ASSERT_EQ(RedoCount(), 1u);
+  LoseGlimmer();
+  EXPECT_EQ(RedoCount(), 0u);
+}

@@ -9,6 +9,7 @@
 #include "GameplayFixture.h"
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "core/PadInput.h"
 #include "gameplay/Actor.h"
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
@@ -23,6 +24,7 @@
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/headless/Script.h"
 #include "platform/headless/TestHooks.h"
 #include "screens/GameResources.h"
 #include "screens/GameStartup.h"
@@ -75,7 +77,9 @@ void PlayTest::TearDown() {
   CurrentPlayer.reset();
   ClearUndoHistory();
   GameplayImages = GameplayImageSet{};
+  platform::headless::ClearScheduledEvents();
   platform::headless::ClearPendingEvents();
+  padinput::ReleaseAll();
   for (int k = 0; k < input::kKeys; ++k) input::KeyReleased(k);
   FlushInput();
   Game = nullptr;
@@ -175,6 +179,14 @@ void PlayTest::Click(const TButtonPtr& button) {
   } else {
     Click(button->x + static_cast<float>(button->w) / 2, button->y + static_cast<float>(button->h) / 2);
   }
+}
+
+void PlayTest::Script(const std::string& text) {
+  std::vector<platform::headless::TimedEvent> events;
+  std::string error;
+  ASSERT_TRUE(platform::headless::ParseScript(text, events, error)) << error;
+  const uint64_t now = platform::Millis();
+  for (const auto& e : events) platform::headless::ScheduleEvent(now + e.atMs, e.event);
 }
 
 void PlayTest::SettleFade() {

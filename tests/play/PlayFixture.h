@@ -44,6 +44,9 @@ class PlayTest : public ::testing::Test {
   // Clicks a point, or a button's centre, with the left mouse button.
   void Click(float x, float y);
   void Click(const TButtonPtr& button);
+  // Schedules the lines of a headless script (docs/headless.md), their
+  // times counted from now, as the script file of a headless run would.
+  void Script(const std::string& text);
   // The screen change in progress has ended (or none was started).
   void SettleFade();
 

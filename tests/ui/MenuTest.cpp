@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "readers/Glimmer.h"
 #include "readers/Manifest.h"
+#include "platform/headless/TestHooks.h"
 #include "ui/MenuNew.h"
 
 namespace {
@@ -182,6 +183,77 @@ TEST_F(MenuTest, TheGameMenuReportsNoClickOnADisabledButton) {
   EXPECT_EQ(menu->ClickedName, "PLAYER_DELETE_BUTTON");
   EXPECT_EQ(menu->Clicked("player_delete_button"), 0);   // ...the screen does not
   EXPECT_EQ(menu->ClickedName, "PLAYER_DELETE_BUTTON");  // and nothing was consumed
+}
+
+// Keyboard focus over the title menu's six buttons: Tab and the arrows move
+// it in list order, skipping switched-off and disabled buttons, wrapping at
+// the ends; Enter presses the focused button; the mouse takes over.
+TEST_F(MenuTest, TabAndTheArrowsMoveAFocusThatEnterPresses) {
+  auto menu = GameMenu();
+  const char* keys[] = {"main_start_button_nobuy", "main_options_button_nobuy", "main_highscore_button_nobuy",
+                        "main_help_button_nobuy", "main_quit_button_nobuy", "main_changeplayer_button"};
+  for (const char* key : keys) menu->AddNewLocalized(ManifestValue(key, -1), GameFont(38));
+  menu->Items[2]->Disabled = 1;   // best scores
+  menu->Items[3]->Active = 0;     // help
+  Drive(menu);
+  MoveTo(790, 590);   // the pointer rests away from every button
+  Tick();
+  EXPECT_EQ(menu->Focus, -1);
+  struct Step {
+    int key;
+    int focus;
+  };
+  const Step steps[] = {{9, 0},  {40, 1}, {39, 4}, {9, 5},  {40, 0},   // on, skipping 2 and 3, round
+                        {38, 5}, {37, 4}, {38, 1}};                    // back
+  for (const Step& st : steps) {
+    Key(st.key);
+    Tick();
+    EXPECT_EQ(menu->Focus, st.focus) << "after key " << st.key;
+    for (std::size_t i = 0; i < menu->Items.size(); ++i)
+      EXPECT_EQ(menu->Items[i]->MouseOver, static_cast<int>(i) == st.focus ? 1 : 0) << i;
+  }
+  EXPECT_EQ(SoundCount("BUTTONMO"), 8);
+  Key(13);
+  Tick();
+  EXPECT_EQ(menu->Clicked("main_options_button"), 1);
+  EXPECT_EQ(SoundCount("BUTTONCLICK"), 1);
+  // Shift+Tab goes back.
+  platform::Event shift;
+  shift.kind = platform::EventKind::KeyDown;
+  shift.key = 160;
+  platform::headless::InjectEvent(shift);
+  Key(9);
+  Tick();
+  EXPECT_EQ(menu->Focus, 0);
+  shift.kind = platform::EventKind::KeyUp;
+  platform::headless::InjectEvent(shift);
+  // The pointer moves: the focus goes, hovering works as before.
+  MoveTo(400, 450);
+  Tick();
+  EXPECT_EQ(menu->Focus, -1);
+  EXPECT_EQ(menu->MouseOverName, "MAIN_QUIT_BUTTON");
+  Key(13);
+  Tick();
+  EXPECT_EQ(menu->ClickedName, "");   // Enter with no focus presses nothing here
+}
+
+TEST_F(MenuTest, AMenuWhoseArrowsBelongElsewhereTakesTabOnlyOrNothing) {
+  for (int mode : {TMenu::kFocusTabOnly, TMenu::kFocusOff}) {
+    SCOPED_TRACE(mode);
+    auto menu = GameMenu();
+    menu->AddNewWithSettings("a,menubutton,menubuttonMO,100,100");
+    menu->AddNewWithSettings("b,menubutton,menubuttonMO,300,100");
+    menu->KeyFocus = mode;
+    Drive(menu);
+    for (int arrow : {37, 38, 39, 40}) {
+      Key(arrow);
+      Tick();
+      EXPECT_EQ(menu->Focus, -1);
+    }
+    Key(9);
+    Tick();
+    EXPECT_EQ(menu->Focus, mode == TMenu::kFocusTabOnly ? 0 : -1);
+  }
 }
 
 TEST(SettingInt, WholeNumbersFromSettingsFields) {

@@ -64,20 +64,9 @@ Without options the game starts on its title screen.
 .SH OPTIONS
 )";
   page += Options();
-  page += R"(.SH CONTROLS
-.TP
-.B arrow keys
-walk; holding the mouse button on one side of the character walks that way
-.TP
-.B U
-undo a move (up to ten)
-.TP
-.B M
-show the whole map of the level
-.TP
-.B Escape
-the menu: restart the level, sound and music, leave
-.SH FILES
+  page += ".SH CONTROLS\n";
+  for (const ControlHelp& control : ControlsHelp()) page += ".TP\n.B " + Roff(control.keys) + "\n" + Roff(control.text) + ".\n";
+  page += R"(.SH FILES
 .TP
 .I /usr/share/glimmer/
 The program folder: settings.xml, levelselect.ini and data/ with the
