@@ -107,3 +107,28 @@ TEST_F(Screens, ThePlayScreenItsMenuOptionsHintAndMinimap) {
   Frames(5);
   Shot("minimap.png");
 }
+
+// The "hint" label is drawn at a fixed spot; the button picture must hold it:
+// every pixel of the label's white face lies inside the button's pill.
+TEST_F(Screens, TheHintLabelSitsInsideItsButton) {
+  Levels({kBusyLevel, kBusyLevel, kBusyLevel, kBusyLevel, kBusyLevel, kBusyLevel, kBusyLevel});
+  Begin(6);
+  Frames(30);
+  auto button = PlayScreen().NewMenu->FindButton("hintplaybuttonsettings");
+  ASSERT_TRUE(button);
+  // The pill of hintbutton.png: two pixels in from its left, top and right edges, down to row 48.
+  const int left = static_cast<int>(button->x) + 2, right = static_cast<int>(button->x) + button->w - 3;
+  const int top = static_cast<int>(button->y) + 2, bottom = static_cast<int>(button->y) + 48;
+  int face = 0, outside = 0;
+  for (int y = 500; y < 600; ++y) {
+    for (int x = 230; x < 300; ++x) {
+      const uint32_t p = platform::ReadPixel(x, y);
+      if (((p >> 16) & 0xFF) < 241 || ((p >> 8) & 0xFF) < 241 || (p & 0xFF) < 241) continue;
+      ++face;
+      if (x < left || x > right || y < top || y > bottom) ++outside;
+    }
+  }
+  EXPECT_GT(face, 60) << "the label is drawn";
+  EXPECT_EQ(outside, 0) << "label pixels outside the pill (" << left << "," << top << ")-(" << right << ","
+                        << bottom << ")";
+}
