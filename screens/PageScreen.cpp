@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Globals.h"
+#include "core/Input.h"
 #include "readers/Glimmer.h"
 #include "readers/Manifest.h"
 #include "screens/JourneyScreens.h"
@@ -31,10 +32,26 @@ void TPageScreen::Kill() {
   NewMenu.reset();
 }
 
+namespace {
+constexpr int kEnterKey = 13;
+}  // namespace
+
 void TPageScreen::Logic() {
   TScreen::Logic();
   if (!NewMenu) return;
   NewMenu->Manage();
+  // Enter presses a page's only button (Next, OK) without the focus first
+  // being moved onto it.
+  if (!NewMenu->FocusedButton() && NewMenu->ClickedName.empty() && GameKeyHit(kEnterKey)) {
+    TButtonPtr only;
+    int usable = 0;
+    for (const auto& b : NewMenu->Items)
+      if (b->Active && !b->Disabled) {
+        only = b;
+        ++usable;
+      }
+    if (usable == 1) NewMenu->ClickedName = only->name;
+  }
   ButtonActions();
 }
 

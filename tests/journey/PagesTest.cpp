@@ -54,6 +54,16 @@ TEST_F(Pages, TheIntroLeadsThroughItsTwoPagesToTheMap) {
   ASSERT_TRUE(Reach(title));
 }
 
+TEST_F(Pages, EnterPressesAPagesOnlyButton) {
+  Player(FreshLevelStatus(57));
+  Intro1Screen().Destination = &title;
+  Enter(Intro1Screen());
+  Press(kEnter);
+  ASSERT_TRUE(Reach(Intro2Screen()));
+  Press(kEnter);
+  ASSERT_TRUE(Reach(LevelSelectScreen()));
+}
+
 TEST_F(Pages, HelpTurnsToItsSecondPageAndBackAndOKReturnsToTheTitle) {
   HelpScreen().Destination = &title;
   Enter(HelpScreen());

@@ -2,7 +2,8 @@
 # A first start of the real program, headless, with the keyboard alone (no
 # mouse line in the script): Enter on the loading screen's prompt, a name
 # typed, the third character chosen with the arrow keys, Play pressed
-# through the focus, then Quit. The profile is checked afterwards.
+# through the focus, the intro's first page turned with Enter and both pages
+# left with Escape, then Quit. The profile is checked afterwards.
 set -euo pipefail
 game=$1
 tmp=$(mktemp -d)
@@ -20,10 +21,15 @@ cat >"$tmp/keys.txt" <<'SCRIPT'
 # the title: Tab to Play and press it
 20500 key press Tab
 21000 key press Enter
+# a new game opens the intro: Enter turns its page, Escape goes back a
+# page and then to the title
+23000 key press Enter
+25000 key press Escape
+27000 key press Escape
 # the title again: up from the end of the menu to Quit
-27000 key press Up
-27300 key press Up
-27600 key press Enter
+29000 key press Up
+29300 key press Up
+29600 key press Enter
 SCRIPT
 "$game" --headless --script "$tmp/keys.txt" --quit-after 45000 \
   --screenshot 20800:"$tmp/focus.png" --screenshot 40000:"$tmp/late.png"
