@@ -307,7 +307,9 @@ void LevelFinished(int levelIndex, int moves) {
     s.recording = false;
   }
   if (s.replaying && s.scheduled && s.exitCode < 0) {
-    std::printf("level %d finished in %d moves\n", levelIndex + 1, moves);
+    const uint64_t played = platform::Millis() - s.levelStart;
+    std::printf("level %d finished in %d moves, %llu.%03llu s of game time\n", levelIndex + 1, moves,
+                static_cast<unsigned long long>(played / 1000), static_cast<unsigned long long>(played % 1000));
     s.exitCode = 0;
     s.recorded = false;
     s.finishedMs = platform::Millis();

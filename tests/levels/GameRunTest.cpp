@@ -17,15 +17,20 @@ TEST(GameRun, OnlyAFinishedLineGivesMoves) {
   const struct {
     const char* line;
     int moves;
+    double seconds;
   } cases[] = {
-      {"level 7 finished in 23 moves", 23},
-      {"level 1 finished in 1 move", 1},
-      {"level 7 not finished: 2 of 3 glimmers, 18 moves", -1},
-      {"level 7 not finished: the game ended first", -1},
-      {"glimmer: FILE line 3: unknown move 'X'", -1},
-      {"", -1},
+      {"level 7 finished in 23 moves, 12.345 s of game time", 23, 12.345},
+      {"level 7 finished in 23 moves", 23, 0},
+      {"level 1 finished in 1 move, 0.800 s of game time", 1, 0.8},
+      {"level 7 not finished: 2 of 3 glimmers, 18 moves", -1, 0},
+      {"level 7 not finished: the game ended first", -1, 0},
+      {"glimmer: FILE line 3: unknown move 'X'", -1, 0},
+      {"", -1, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(FinishedMoves(c.line), c.moves) << c.line;
+  for (const auto& c : cases) {
+    EXPECT_EQ(FinishedMoves(c.line), c.moves) << c.line;
+    EXPECT_DOUBLE_EQ(FinishedGameSeconds(c.line), c.seconds) << c.line;
+  }
 }
 
 TEST(GameRun, AnOptionWinsOverTheEnvironment) {

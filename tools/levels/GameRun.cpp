@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,15 @@ bool Runnable(const std::filesystem::path& p) {
 
 std::string ActionReplay(int levelNumber, const std::string& moves) {
   return "# level " + std::to_string(levelNumber) + ": the solution's actions\nmoves " + moves + "\n";
+}
+
+double FinishedGameSeconds(const std::string& line) {
+  const std::size_t comma = line.find(", ");
+  double seconds = 0;
+  if (FinishedMoves(line) < 0 || comma == std::string::npos ||
+      std::sscanf(line.c_str() + comma, ", %lf s of game time", &seconds) != 1)
+    return 0;
+  return seconds;
 }
 
 int FinishedMoves(const std::string& line) {
@@ -64,6 +74,7 @@ GameResult PlayInGame(const std::string& game, const std::string& content, int l
   }
   const std::string command = "XDG_DATA_HOME=" + Quoted(home) + " " + Quoted(game) + " --headless --level " + std::to_string(levelNumber) + " --replay " +
                               Quoted(name) + " --content " + Quoted(content) + " 2>&1";
+  const auto started = std::chrono::steady_clock::now();
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) {
     std::remove(name.c_str());
@@ -75,6 +86,7 @@ GameResult PlayInGame(const std::string& game, const std::string& content, int l
   char buffer[512];
   while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
   const int status = pclose(pipe);
+  r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::remove(name.c_str());
   std::filesystem::remove_all(home, ignored);
   r.ran = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) != 127;
@@ -82,7 +94,10 @@ GameResult PlayInGame(const std::string& game, const std::string& content, int l
   while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
   const std::size_t cut = output.rfind('\n');
   r.line = cut == std::string::npos ? output : output.substr(cut + 1);
-  if (r.exitCode == 0) r.moves = FinishedMoves(r.line);
+  if (r.exitCode == 0) {
+    r.moves = FinishedMoves(r.line);
+    r.gameSeconds = FinishedGameSeconds(r.line);
+  }
   return r;
 }
 

@@ -13,12 +13,16 @@ struct GameResult {
   bool ran = false;       // the program could be started
   int exitCode = -1;      // the program's exit code (docs/replay.md)
   int moves = -1;         // from "level N finished in M moves", -1 otherwise
+  double gameSeconds = 0; // from "..., S s of game time"
+  double wallSeconds = 0; // how long the program ran
   std::string line;       // the program's last output line
 };
 
 // Reads the game's last output line: "level N finished in M moves" gives M,
 // anything else -1.
 int FinishedMoves(const std::string& line);
+// The game time of the same line ("..., 12.345 s of game time"), 0 without it.
+double FinishedGameSeconds(const std::string& line);
 
 // Runs `game --headless --level N --replay FILE --content DIR` with the
 // moves in a temporary replay file.

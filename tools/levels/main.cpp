@@ -86,7 +86,13 @@ int Build(const Paths& paths, const std::vector<Level>& all) {
 
 // The level's check, then its solution played through the game: the game's
 // move count is the one that counts.
-void PlayThroughGame(const std::string& game, const std::string& content, const Level& l, LevelReport& r) {
+struct GameTimes {
+  double game = 0, wall = 0;
+  int levels = 0;
+};
+
+void PlayThroughGame(const std::string& game, const std::string& content, const Level& l, LevelReport& r,
+                     GameTimes& times) {
   const int model = r.moves;
   if (game.empty()) {
     r.ok = false;
@@ -96,6 +102,9 @@ void PlayThroughGame(const std::string& game, const std::string& content, const 
   }
   const GameResult g = PlayInGame(game, content, l.number, l.solution);
   r.moves = g.moves;
+  times.game += g.gameSeconds;
+  times.wall += g.wallSeconds;
+  ++times.levels;
   std::string verdict;
   if (!g.ran) verdict = "the game could not be run: " + g.line;
   else if (g.exitCode != 0 || g.moves < 0) verdict = "the game says: " + g.line;
@@ -112,6 +121,7 @@ int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<s
           const std::string& game) {
   std::vector<Diagnostic> diagnostics;
   int failures = 0, checked = 0;
+  GameTimes times;
   const std::string content = std::filesystem::absolute(paths.Content()).lexically_normal().string();
   std::printf("%-5s %-22s %-7s %6s %6s  %s\n", "level", "name", "season", "moves", "best", "result");
   for (const Level& l : all) {
@@ -121,7 +131,7 @@ int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<s
       if (!wanted) continue;
     }
     LevelReport r = CheckOne(paths, l, diagnostics);
-    PlayThroughGame(game, content, l, r);
+    PlayThroughGame(game, content, l, r, times);
     failures += !r.ok;
     ++checked;
     std::string moves = r.moves >= 0 ? std::to_string(r.moves) : "-";
@@ -137,6 +147,9 @@ int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<s
     }
   }
   Print(diagnostics);
+  if (times.levels > 0)
+    std::printf("the game played %d solution%s: %.1f s of game time in %.1f s\n", times.levels,
+                times.levels == 1 ? "" : "s", times.game, times.wall);
   std::printf("%d checked, %d failed\n", checked, failures);
   return failures == 0 ? 0 : 1;
 }
