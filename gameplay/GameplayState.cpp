@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "readers/Glimmer.h"
 #include "readers/Manifest.h"
+#include "ui/MenuNew.h"
 
 int iGlimmersFound = 0;
 int iMoves = 0;
@@ -41,18 +42,6 @@ int CurrentPlayerSpeed() {
 
 int64_t GameplayClock() { return static_cast<int64_t>(platform::Millis()); }
 
-int ManifestInt(const std::string& key, int field) {
-  const std::string text = ManifestValue(key, field);
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > 1000000000) break;   // saturate: no manifest number comes near
-  }
-  return static_cast<int>(negative ? -value : value);
-}
+int ManifestInt(const std::string& key, int field) { return SettingInt(ManifestValue(key, field)); }
 
 bool HollowLantern() { return ManifestInt("HollowLantern", -1) == 1; }
