@@ -1,10 +1,13 @@
 #include "gameplay/PopupScreen.h"
 
+#include <cmath>
+
 #include "core/Game.h"
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "gameplay/GameMenu.h"
 #include "gameplay/PlayingGame.h"
+#include "gfx/DrawHelpers.h"
 #include "gfx/Text.h"
 
 void TPopupScreen::Show(int) {
@@ -27,17 +30,26 @@ void TPopupScreen::Hide() {
 }
 
 void TPopupScreen::DrawVeilAndPanel(const platform::TexturePtr& panel) const {
+  const float dim = PopupDimAlpha(*FadeIn, *FadeOut);
+  if (!panel) {
+    DimScreen(dim);
+    return;
+  }
+  const auto& info = platform::Info(panel);
+  const int left = (ScreenWidth - info.width) / 2 - static_cast<int>(info.handleX);
+  const int top = (ScreenHeight - info.height) / 2 - static_cast<int>(info.handleY);
+  // The veil is not drawn where the panel's solid middle covers it anyway.
+  int x = 0, y = 0, w = 0, h = 0;
+  const bool wholePixels = std::floor(info.handleX) == info.handleX && std::floor(info.handleY) == info.handleY;
+  if (wholePixels && platform::OpaqueArea(panel, 0, x, y, w, h))
+    DimScreenAround(dim, left + x, top + y, w, h);
+  else
+    DimScreen(dim);
   platform::SetBlend(platform::Blend::Alpha);
-  platform::SetColor(0, 0, 0);
-  platform::SetAlpha(PopupDimAlpha(*FadeIn, *FadeOut));
-  platform::DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
   platform::SetAlpha(1.0f);
   platform::SetColor(255, 255, 255);
-  if (panel) {
-    const auto& info = platform::Info(panel);
-    platform::DrawImage(panel, static_cast<float>((ScreenWidth - info.width) / 2),
-                        static_cast<float>((ScreenHeight - info.height) / 2));
-  }
+  platform::DrawImage(panel, static_cast<float>((ScreenWidth - info.width) / 2),
+                      static_cast<float>((ScreenHeight - info.height) / 2));
 }
 
 float TPopupScreen::BeginContent() {

@@ -1,5 +1,6 @@
 #include "gfx/DrawHelpers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -15,6 +16,25 @@ void DimScreen(float alpha) {
   platform::SetColor(0, 0, 0);
   platform::SetAlpha(alpha);
   platform::DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
+  platform::SetColor(255, 255, 255);
+  platform::SetAlpha(1.0f);
+}
+
+void DimScreenAround(float alpha, int x, int y, int w, int h) {
+  const int x0 = std::clamp(x, 0, ScreenWidth), y0 = std::clamp(y, 0, ScreenHeight);
+  const int x1 = std::clamp(x + std::max(w, 0), x0, ScreenWidth), y1 = std::clamp(y + std::max(h, 0), y0, ScreenHeight);
+  platform::SetBlend(platform::Blend::Alpha);
+  platform::SetColor(0, 0, 0);
+  platform::SetAlpha(alpha);
+  const auto band = [](int left, int top, int right, int bottom) {
+    if (right > left && bottom > top)
+      platform::DrawRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                         static_cast<float>(bottom - top));
+  };
+  band(0, 0, ScreenWidth, y0);
+  band(0, y1, ScreenWidth, ScreenHeight);
+  band(0, y0, x0, y1);
+  band(x1, y0, ScreenWidth, y1);
   platform::SetColor(255, 255, 255);
   platform::SetAlpha(1.0f);
 }

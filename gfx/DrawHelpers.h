@@ -6,6 +6,10 @@
 class TShadow;
 
 void DimScreen(float alpha);   // black veil over the screen; leaves alpha blending on
+// The same veil everywhere but the rectangle (x, y, w, h), for a caller that
+// covers that rectangle with opaque pixels next: the same picture for less
+// blending.
+void DimScreenAround(float alpha, int x, int y, int w, int h);
 void DrawRectWithShadow(float x, float y, float w, float h, const TShadow* shadow);
 // The outline of a w x h rectangle whose top-left pixel is (x, y).
 void DrawRectOutline(int x, int y, int w, int h);

@@ -113,6 +113,10 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, DisplayInfo& info) {
   const char* chosen = std::getenv("SDL_RENDER_DRIVER");
   if (!(chosen && *chosen) && OpenGlDrawsInSoftware()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // SDL would otherwise hand the finished frame to the same OpenGL as a
+    // texture each frame (its "accelerated framebuffer"), paying the software
+    // rasteriser once more; the window system takes the pixels directly.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   // Otherwise the OpenGL renderer, then any accelerated one, then software.

@@ -43,6 +43,9 @@ void MidHandle(const TexturePtr& t);
 // True when every pixel of the frame is fully opaque (what it is drawn over
 // cannot show through).
 bool FrameOpaque(const TexturePtr& t, int frame);
+// The largest rectangle of the frame, in frame pixels, that a drawing of it
+// is known to cover with fully opaque pixels; false when none is known.
+bool OpaqueArea(const TexturePtr& t, int frame, int& x, int& y, int& w, int& h);
 // Reads a pixel of frame 0 (0xAARRGGBB) from the copy kept in memory.
 uint32_t TexturePixel(const TexturePtr& t, int x, int y);
 // Uploads the texture now, so that its first draw does not stall.

@@ -16,9 +16,10 @@ namespace platform::video {
 inline constexpr int kCoverageBlock = 16;
 
 // Rectangles in frame coordinates, together covering every pixel of the frame
-// that is not fully transparent and no block that is. Worked out on first use
-// and kept with the texture.
-const std::vector<SDL_Rect>& VisibleParts(Texture& t, int frame);
+// that is not fully transparent and no block that is; a part is `opaque` when
+// every pixel in it is fully opaque. Worked out on first use and kept with
+// the texture.
+const std::vector<VisiblePart>& VisibleParts(Texture& t, int frame);
 
 // True when every pixel of the frame is fully opaque.
 bool FrameOpaque(Texture& t, int frame);

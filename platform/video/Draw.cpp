@@ -53,11 +53,27 @@ SDL_Renderer* PrimitiveRenderer() {
   return r;
 }
 
+// True when a part whose pixels are all fully opaque, drawn this way, covers
+// what is under it exactly as an alpha blend would: upright, at its own size,
+// with full alpha, and sampled without filtering or at whole pixels (a
+// filtered copy between pixels mixes in the clear pixels round the part).
+bool CopiesWithoutBlend(const Texture& t, float dx, float dy, float dw, float dh, const SDL_Rect& src) {
+  const DrawState& s = State();
+  if (s.blend != Blend::Alpha || AlphaByte(s.alpha) != 255 || s.rotation != 0.0f) return false;
+  if (dw != static_cast<float>(src.w) || dh != static_cast<float>(src.h)) return false;
+  const bool wholePixels = std::floor(dx) == dx && std::floor(dy) == dy;
+  return wholePixels || !t.filtered || !GetDisplayInfo().accelerated;
+}
+
+// `opaque`: every pixel of `src` is fully opaque. Such a part is copied
+// without blending where that changes no pixel: a plain copy of rows for a
+// software renderer instead of a blend per pixel.
 void Copy(SDL_Renderer* r, Texture& t, const SDL_Rect& src, float dx, float dy, float dw, float dh, float cx,
-          float cy) {
+          float cy, bool opaque = false) {
   SDL_Texture* tex = Upload(t, r);
   if (!tex) return;
   ApplyTextureState(tex);
+  if (opaque && CopiesWithoutBlend(t, dx, dy, dw, dh, src)) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   ApplyClip(r);
   const DrawState& s = State();
   int flip = SDL_FLIP_NONE;
@@ -192,18 +208,32 @@ void DrawImage(const TexturePtr& t, float x, float y, int frame) {
   // fraction of the pixels.
   if (s.rotation == 0.0f && sx > 0 && sy > 0 && s.blend != Blend::Solid &&
       cell.w * cell.h >= kLargeFrame) {
-    for (const SDL_Rect& part : video::VisibleParts(*t, frame)) {
+    for (const VisiblePart& visible : video::VisibleParts(*t, frame)) {
+      const SDL_Rect& part = visible.rect;
       const SDL_Rect src{cell.x + part.x, cell.y + part.y, part.w, part.h};
       video::Copy(r, *t, src, dx + static_cast<float>(part.x) * sx, dy + static_cast<float>(part.y) * sy,
-                  static_cast<float>(part.w) * sx, static_cast<float>(part.h) * sy, 0, 0);
+                  static_cast<float>(part.w) * sx, static_cast<float>(part.h) * sy, 0, 0, visible.opaque);
     }
     return;
   }
   video::Copy(r, *t, cell, dx, dy, static_cast<float>(info.frameW) * sx, static_cast<float>(info.frameH) * sy,
-              info.handleX * sx, info.handleY * sy);
+              info.handleX * sx, info.handleY * sy, video::FrameOpaque(*t, frame));
 }
 
 bool FrameOpaque(const TexturePtr& t, int frame) { return t && video::FrameOpaque(*t, frame); }
+
+bool OpaqueArea(const TexturePtr& t, int frame, int& x, int& y, int& w, int& h) {
+  if (!t || frame < 0 || frame >= static_cast<int>(t->cells.size())) return false;
+  const SDL_Rect* best = nullptr;
+  for (const VisiblePart& part : video::VisibleParts(*t, frame))
+    if (part.opaque && (!best || part.rect.w * part.rect.h > best->w * best->h)) best = &part.rect;
+  if (!best) return false;
+  x = best->x;
+  y = best->y;
+  w = best->w;
+  h = best->h;
+  return true;
+}
 
 void DrawImageRect(const TexturePtr& t, float x, float y, float px, float py, float pw, float ph, int frame) {
   if (!t || frame < 0 || frame >= static_cast<int>(t->cells.size())) return;
@@ -220,7 +250,8 @@ void DrawImageRect(const TexturePtr& t, float x, float y, float px, float py, fl
   const auto& s = State();
   const float dx = s.originX + x + (static_cast<float>(x0) - px) * s.scaleX;
   const float dy = s.originY + y + (static_cast<float>(y0) - py) * s.scaleY;
-  video::Copy(r, *t, src, dx, dy, static_cast<float>(src.w) * s.scaleX, static_cast<float>(src.h) * s.scaleY, 0, 0);
+  video::Copy(r, *t, src, dx, dy, static_cast<float>(src.w) * s.scaleX, static_cast<float>(src.h) * s.scaleY, 0, 0,
+              video::FrameOpaque(*t, frame));
 }
 
 void DrawImageStretched(const TexturePtr& t, float x, float y, float w, float h, int frame) {

@@ -11,6 +11,12 @@
 
 namespace platform {
 
+// A rectangle of a frame with pixels to draw; `opaque`: all of them fully so.
+struct VisiblePart {
+  SDL_Rect rect;
+  bool opaque;
+};
+
 struct Texture {
   ImageInfo info;
   std::vector<uint32_t> pixels;     // whole picture, 0xAARRGGBB, row-major
@@ -18,7 +24,7 @@ struct Texture {
   bool filtered = true;
   // Per frame, filled on first use (platform/video/Coverage.h): the
   // rectangles holding its visible pixels, and whether it is fully opaque.
-  std::vector<std::vector<SDL_Rect>> visibleParts;
+  std::vector<std::vector<VisiblePart>> visibleParts;
   std::vector<bool> opaqueFrames;
   // The uploaded copy; made on first use and again after the render device
   // lost its textures or the renderer changed.

@@ -185,3 +185,30 @@ TEST_F(Bank, SpriteShadowAlphaIsShadowAlphaTimesAlpha) {
   EXPECT_EQ(g, 255);
   EXPECT_EQ(platform::GetAlpha(), 1.0f);
 }
+
+// A veil drawn round a rectangle that an opaque picture then covers gives
+// the same screen as a veil over everything, wherever the rectangle lies.
+TEST_F(CanvasTest, VeilAroundASolidPanelMatchesTheWholeVeil) {
+  std::vector<uint8_t> solid(200 * 100 * 4);
+  for (size_t i = 0; i < solid.size(); i += 4) solid[i] = 200, solid[i + 1] = 100, solid[i + 2] = 50, solid[i + 3] = 255;
+  auto panel = platform::CreateTexture(200, 100, solid.data(), false);
+  const auto scene = [&](int x, int y, bool around) {
+    platform::SetClearColor(0, 0, 255);
+    platform::Clear();
+    platform::SetColor(250, 240, 10);
+    platform::DrawRect(0, 0, 800, 250);
+    if (around)
+      DimScreenAround(0.5f, x, y, 200, 100);
+    else
+      DimScreen(0.5f);
+    platform::DrawImage(panel, static_cast<float>(x), static_cast<float>(y));
+    std::vector<uint32_t> shot;
+    for (int py = 0; py < 600; py += 2)
+      for (int px = 0; px < 800; px += 2) shot.push_back(Rgb(px, py));
+    return shot;
+  };
+  for (auto [x, y] : {std::pair{300, 200}, std::pair{-50, -30}, std::pair{700, 550}, std::pair{0, 0}}) {
+    EXPECT_EQ(scene(x, y, true), scene(x, y, false)) << x << "," << y;
+  }
+  EXPECT_EQ(platform::GetAlpha(), 1.0f);
+}

@@ -2,6 +2,7 @@
 // frames and handles, scale and rotation, clipping, loading and pixel copies.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Canvas.h"
@@ -201,4 +202,84 @@ TEST(VideoHeadless, NothingDrawsOnFramesThatAreNotDrawn) {
   EXPECT_EQ(r + g + b, 6);
   platform::DrawRect(0, 0, 10, 10);
   platform::ResetState();
+}
+
+namespace {
+
+// A 160x160 picture (large enough to be drawn by its visible parts): a clear
+// band at the left, a half-transparent band at the top, rounded-off clear
+// corners at the bottom right, and solid pixels of changing colour elsewhere.
+std::vector<uint8_t> PanelPixels() {
+  std::vector<uint8_t> px;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 160; ++x) {
+      uint8_t a = 255;
+      if (x < 20) a = 0;
+      else if (y < 37) a = 128;
+      else if (x > 150 && y > 150) a = 0;
+      px.insert(px.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(y + 60), static_cast<uint8_t>(200 - y), a});
+    }
+  return px;
+}
+
+// What an alpha blend of the panel's pixel over `under` gives.
+uint32_t Blended(const std::vector<uint8_t>& px, int x, int y, uint32_t under, Rgba colour, float alpha) {
+  const uint8_t* p = &px[static_cast<size_t>(y * 160 + x) * 4];
+  const float a = static_cast<float>(p[3]) / 255.0f * alpha;
+  const auto mix = [&](int src, int mod, int dst) {
+    return static_cast<uint32_t>(std::lround(static_cast<float>(src * mod) / 255.0f * a + static_cast<float>(dst) * (1 - a)));
+  };
+  return mix(p[0], colour.r, testpics::R(under)) << 16 | mix(p[1], colour.g, testpics::G(under)) << 8 |
+         mix(p[2], colour.b, testpics::B(under));
+}
+
+}  // namespace
+
+// Solid pixels are copied without blending where that changes nothing; a
+// drawing with less than full alpha, a colour or parts that are not solid
+// must still come out exactly as a blend.
+TEST_F(Video, SolidPartsOfPicturesLookExactlyAsBlended) {
+  const auto px = PanelPixels();
+  auto panel = CreateTexture(160, 160, px.data(), false);
+  struct Case {
+    Rgba colour;
+    float alpha;
+  } cases[] = {{{255, 255, 255, 255}, 1.0f}, {{255, 255, 255, 255}, 0.5f}, {{255, 128, 0, 255}, 1.0f}};
+  for (const auto& c : cases) {
+    SetClearColor(0, 0, 255);
+    Clear();
+    SetColor(250, 240, 10);
+    DrawRect(0, 0, 400, 150);   // the picture's top half lies over yellow, the rest over blue
+    SetColor(c.colour.r, c.colour.g, c.colour.b);
+    SetAlpha(c.alpha);
+    DrawImage(panel, 100, 100);
+    ResetState();
+    int wrong = 0;
+    for (int y = 0; y < 160; y += 3)
+      for (int x = 0; x < 160; x += 3) {
+        const uint32_t under = 100 + y < 150 ? 0xFAF00Au : 0x0000FFu;
+        if (!NearRgb(Rgb(100 + x, 100 + y), Blended(px, x, y, under, c.colour, c.alpha))) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "alpha " << c.alpha << " colour " << int(c.colour.g);
+  }
+  // A small solid frame at half alpha still lets the blue through.
+  SetClearColor(0, 0, 255);
+  Clear();
+  SetAlpha(0.5f);
+  DrawImage(Solid(4, 4, {255, 0, 0, 255}), 10, 10);
+  EXPECT_TRUE(NearRgb(Rgb(11, 11), 0x800080));
+}
+
+TEST_F(Video, OpaqueAreaHoldsOnlySolidPixels) {
+  const auto px = PanelPixels();
+  auto panel = CreateTexture(160, 160, px.data(), false);
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_TRUE(OpaqueArea(panel, 0, x, y, w, h));
+  for (int py = y; py < y + h; ++py)
+    for (int px_ = x; px_ < x + w; ++px_) ASSERT_EQ(px[static_cast<size_t>(py * 160 + px_) * 4 + 3], 255) << px_ << "," << py;
+  // Most of the solid middle (x 20..159, y 37..159), to the 16-pixel blocks it is measured in.
+  EXPECT_GE(w * h, 100 * 100);
+  EXPECT_FALSE(OpaqueArea(Solid(4, 4, {0, 0, 0, 0}), 0, x, y, w, h));
+  EXPECT_FALSE(OpaqueArea(panel, 1, x, y, w, h));
+  EXPECT_FALSE(OpaqueArea(nullptr, 0, x, y, w, h));
 }
