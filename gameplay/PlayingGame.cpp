@@ -21,6 +21,7 @@
 #include "gameplay/Undo.h"
 #include "gfx/Color.h"
 #include "gfx/Particle.h"
+#include "platform/Display.h"
 #include "readers/Glimmer.h"
 #include "readers/LevelEntry.h"
 #include "readers/Localization.h"
@@ -332,19 +333,24 @@ void TPlayingGame::Logic() {
 }
 
 void TPlayingGame::DrawScene() {
-  DrawLayer(fScrollX, fScrollY, BASE);
-  DrawLayer(fScrollX, fScrollY, FRINGE);
-  DrawLayer(fScrollX, fScrollY, OBJECT);
+  // The map layers only draw; on a frame that reaches no pixels (headless
+  // runs, replays) their walk over the cells is skipped.
+  const bool drawing = platform::DrawingEnabled();
+  if (drawing) {
+    DrawLayer(fScrollX, fScrollY, BASE);
+    DrawLayer(fScrollX, fScrollY, FRINGE);
+    DrawLayer(fScrollX, fScrollY, OBJECT);
+  }
   if (GameParticles) GameParticles->Draw();
   DrawActors();
-  DrawLayer(fScrollX, fScrollY, SKY);
+  if (drawing) DrawLayer(fScrollX, fScrollY, SKY);
   DrawFrameBorder();
   if (!HollowLantern()) DrawHud();
 }
 
 void TPlayingGame::DrawBackground() {
   // The level's ground hides the picture behind it wherever it reaches.
-  DrawAroundLayer(Image, fScrollX, fScrollY, BASE);
+  if (platform::DrawingEnabled()) DrawAroundLayer(Image, fScrollX, fScrollY, BASE);
 }
 
 void TPlayingGame::Draw() {

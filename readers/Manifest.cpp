@@ -63,15 +63,26 @@ ReadResult LoadResourceManifest(const std::string& programFolder) {
   return ReadResourceManifest(bytes, path, Manifest);
 }
 
+namespace {
+// `stored` is a key as the table holds it (lower case).
+bool SameKey(const std::string& stored, std::string_view key) {
+  if (stored.size() != key.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (stored[i] != AsciiLower(key[i])) return false;
+  return true;
+}
+}  // namespace
+
 std::string ManifestValue(const ManifestTable& table, std::string_view key, int field) {
-  const std::string wanted = AsciiLower(key);
-  std::string result;
-  for (const ManifestEntry& e : table.entries) {
-    if (e.key != wanted) continue;
-    if (field == -1) result = e.value;
-    else if (field >= 0) result = FieldOf(e.value, ',', field);
+  // The last entry of a key counts. Some keys are read on every frame, so
+  // the search allocates nothing and stops at the first match from the end.
+  for (auto e = table.entries.rbegin(); e != table.entries.rend(); ++e) {
+    if (!SameKey(e->key, key)) continue;
+    if (field == -1) return e->value;
+    if (field >= 0) return FieldOf(e->value, ',', field);
+    return {};
   }
-  return result;
+  return {};
 }
 
 std::string ManifestValue(std::string_view key, int field) { return ManifestValue(Manifest, key, field); }
