@@ -113,6 +113,10 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, DisplayInfo& info) {
   const char* chosen = std::getenv("SDL_RENDER_DRIVER");
   if (!(chosen && *chosen) && OpenGlDrawsInSoftware()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The software renderer's frame reaches the window through the window's
+    // own pixels, which SDL would otherwise hand to an OpenGL texture: that
+    // same software rasteriser again, every frame, and its memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   // Otherwise the OpenGL renderer, then any accelerated one, then software.
