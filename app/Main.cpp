@@ -31,7 +31,24 @@
 
 namespace {
 constexpr const char* kSharedFolder = "Fernhollow Vavaz/Glimmer";
+
+// --bench: one line on stdout (line-buffered, so it leaves at once) for
+// scripts/bench, which times its arrival. Kept out of line so that
+// valgrind --dump-before can cut its counts at each line.
+[[gnu::noinline]] void BenchLine(const std::string& text) { std::printf("bench: %s\n", text.c_str()); }
+
+// After every frame of a --bench run: the first frame of each screen, and a
+// count of the frames every 60 of them.
+void BenchFrame(const TGame& game, uint64_t frames, std::string& lastScreen) {
+  const std::string screen = game.CurrentTScreen ? game.CurrentTScreen->name : std::string();
+  if (screen != lastScreen) {
+    lastScreen = screen;
+    if (frames == 1) BenchLine("renderer " + platform::GetDisplayInfo().rendererName);
+    BenchLine("first frame of " + (screen.empty() ? std::string("(none)") : screen));
+  }
+  if (frames % 60 == 0) BenchLine("frames " + std::to_string(frames));
 }
+}  // namespace
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -144,8 +161,15 @@ int main(int argc, char** argv) {
   GraphicsReady = 1;
   game.GraphicsCreate();
   platform::ShowSystemCursor(false);
-  if (cl.level == 0 && !debugScreen) GameShowSplashes();
+  if (cl.level == 0 && !debugScreen && !cl.bench) GameShowSplashes();
   GameLoadResources(debugScreen ? debugScreen : next);
+  // A measured start goes on to the title without waiting for the loading
+  // screen's click, as the click would: the loading screen ends first.
+  if (cl.bench && cl.level == 0 && !debugScreen && game.CurrentTScreen && next) {
+    if (game.CurrentTScreen->StopKill != 1) game.CurrentTScreen->Kill();
+    game.LastTScreen = game.CurrentTScreen;
+    next->PreStart();
+  }
   // A chosen level or screen starts at once, without the loading screen's click.
   if (cl.level > 0) PlayScreen().PreStart();
   if (debugScreen) debugScreen->PreStart();
@@ -154,10 +178,13 @@ int main(int argc, char** argv) {
   game.DebugReset();
   game.FixedRateLogic.Init();
   game.NoTimingTicks = 3;
+  uint64_t frames = 0;
+  std::string benchScreen;
   for (;;) {
     if (game.MainLogicLoop() == -1) break;
     if (replay::Ended()) break;
     game.ScreenDraw();
+    if (cl.bench) BenchFrame(game, ++frames, benchScreen);
   }
   // A replay that ended any other way (the game left, the window closed) failed.
   int exitCode = 0;

@@ -33,6 +33,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.version = true;
     } else if (a == "--headless") {
       cl.platform.headless = true;
+    } else if (a == "--bench") {
+      cl.bench = true;
     } else if (a == "--windowed") {
       cl.windowed = true;
     } else if (a == "--render-all") {

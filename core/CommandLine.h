@@ -18,6 +18,7 @@ struct CommandLine {
   std::string recordFile;
   bool seedGiven = false;     // --seed N
   uint32_t seed = 0;
+  bool bench = false;         // --bench: no splash pictures, no click after loading, timing lines (scripts/bench)
   std::string error;          // non-empty when the line could not be understood
 };
 

@@ -7,8 +7,10 @@
 
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
+#include "platform/Platform.h"
 
 TGlimmer::TGlimmer() { SetDefaultPaths(); }
 
@@ -57,10 +59,21 @@ void TGlimmer::IniExtract() {
 void TGlimmer::MoveBar() {
   if (!LoadingScreen) return;
   LoadingScreen->Progress();
-  platform::BeginFrame();
-  LoadingScreen->Draw();
-  if (Mouse) Mouse->Draw();
-  FlipScreen();
+  // In a window the bar is drawn at most once per refresh: every frame waits
+  // for the display, and one frame per step kept the loading a second longer
+  // than its work. A headless run draws every step, as its clock moves by
+  // frames.
+  constexpr uint64_t kRefreshMs = 16;
+  const bool due = platform::IsHeadless() || !loadingFrameShown_ ||
+                   platform::Millis() - loadingFrameMs_ >= kRefreshMs;
+  if (due) {
+    platform::BeginFrame();
+    LoadingScreen->Draw();
+    if (Mouse) Mouse->Draw();
+    FlipScreen();
+    loadingFrameShown_ = true;
+    loadingFrameMs_ = platform::Millis();
+  }
   // Loading is synchronous: keep the window answering and the music flowing.
   platform::PumpEvents();
   platform::AudioUpdate();

@@ -2,6 +2,7 @@
 // The game's own game object: the framework's TGame with the game's folders,
 // settings (language, walking speed), the current player, the best-score
 // table and the gameplay sound channel.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,10 @@ class TGlimmer : public TGame {
   void IniExtract() override;
   void MoveBar() override;
   std::string MusicFilePath(const std::string& file) const override { return DataFile(MusicPath + file); }
+
+ private:
+  bool loadingFrameShown_ = false;   // a loading frame is on the screen
+  uint64_t loadingFrameMs_ = 0;      // when it was presented
 };
 
 // The one game object, as the game's class.

@@ -75,4 +75,6 @@ TEST(CommandLine, EveryListedOptionIsUnderstood) {
   const std::string help = CommandLineHelp("glimmer");
   for (const std::string& name : names) EXPECT_NE(help.find("  " + name), std::string::npos) << name;
   EXPECT_TRUE(ParseCommandLine({"--version"}).version);
+  EXPECT_TRUE(ParseCommandLine({"--bench"}).bench);
+  EXPECT_FALSE(ParseCommandLine({}).bench);
 }
