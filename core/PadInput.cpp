@@ -95,7 +95,10 @@ void Handle(const platform::Event& e) {
       if (now == s.stickKey) break;
       if (s.stickKey) Let(s.stickKey);
       s.stickKey = now;
-      if (now) Hold(now);
+      if (now) {
+        Hold(now);
+        input::CountPlayerPress();
+      }
       break;
     }
     case platform::EventKind::PadRemoved:

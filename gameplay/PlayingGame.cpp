@@ -123,6 +123,7 @@ void TPlayingGame::Start() {
     int character = 0;
     if (LevelRecords().chosenCharacter) character = LevelRecords().chosenCharacter();
     LoadGameplayImages(character);
+    if (!solutionShow_.Requested()) solutionShow_.Load(Game->ProgramFolder, txtMapFile);
     const ReadResult r = StartLevel();
     if (!r.ok) ReportError(r.message, 1);
     ImageLoad(SeasonBackground(), 2);
@@ -133,6 +134,7 @@ void TPlayingGame::Start() {
     DrawScene();
     iGameState = TutorialStartState(iLevelIndex);
     finishReported_ = false;
+    solutionShow_.LevelStarted();
     replay::LevelStarted();
   }
   Game->IgnoreEscapeKey = 1;
@@ -224,6 +226,25 @@ void TPlayingGame::LeaveFinishedLevel() {
   FadeTo(next);
 }
 
+void TPlayingGame::ShowSolution() {
+  if (!solutionShow_.Available() || Game->GameFade.Active) return;
+  solutionShow_.Request();
+  FadeTo(this);
+  Destination = PlayLinks().levelSelect;
+}
+
+void TPlayingGame::EndShownSolution() {
+  solutionShow_.End();
+  if (msgWellDone) {
+    msgWellDone->Kill();
+    msgWellDone.reset();
+  }
+  FlushInput();
+  FadeTo(this);
+  Destination = PlayLinks().levelSelect;
+  DirectionalCursor(true);
+}
+
 void TPlayingGame::LevelCompleteClosed() {
   LevelRecordHooks& hooks = LevelRecords();
   if (hooks.unlockLevel) hooks.unlockLevel(iLevelIndex);
@@ -261,10 +282,16 @@ void TPlayingGame::RunMessages(bool& skipRest) {
   }
   Closed(msgLostAGlimmer);
   if (!msgWellDone && iGameState == kStateLevelComplete) {
-    ShowMessage(msgWellDone, Localize("congratulations") + "|" + Localize("letstryanotherlevel"), true);
+    // A shown solution finishes nothing: its message only says so, and the
+    // player's next press starts the level again.
+    if (solutionShow_.Running()) ShowMessage(msgWellDone, "|" + Localize("showmedone"), true);
+    else ShowMessage(msgWellDone, Localize("congratulations") + "|" + Localize("letstryanotherlevel"), true);
     iGameState = kStateFinalMessage;
   }
-  if (Closed(msgWellDone)) LevelCompleteClosed();
+  if (Closed(msgWellDone)) {
+    if (solutionShow_.Running()) EndShownSolution();
+    else LevelCompleteClosed();
+  }
   if (!msgMissedGlimmer && iGameState == kStateMissedGlimmer) {
     ShowMessage(msgMissedGlimmer, Localize("missedaglimmer"), true);
     NewMenu->AcceptInput = 0;
@@ -291,6 +318,14 @@ void TPlayingGame::RunMessages(bool& skipRest) {
 
 void TPlayingGame::Logic() {
   TScreen::Logic();
+  if (solutionShow_.Running() && !Game->GameFade.Active) {
+    const bool finished = iGameState == kStateLevelComplete || iGameState == kStateFinalMessage;
+    if (!solutionShow_.Tick({AnyDialog(), GameMenu->Active || Hint->Active, bInputPause}, finished)) {
+      // The player pressed a key, a button or clicked: the level is theirs again.
+      EndShownSolution();
+      return;
+    }
+  }
   if (GameMenu->Active || Hint->Active) {
     if (!Hint->Active) GameMenu->Logic();
     else if (!GameMenu->Active) Hint->Logic();
@@ -315,7 +350,7 @@ void TPlayingGame::Logic() {
       if (NewMenu->Clicked(kHintButton) || GameKeyHit(kHintKey)) Hint->Show(0);
       if (!bInputPause) UpdateActors();
       AnimateMiscellaneous();
-      if (iGameState == kStateLevelComplete && !finishReported_) {
+      if (iGameState == kStateLevelComplete && !finishReported_ && !solutionShow_.Running()) {
         finishReported_ = true;
         replay::LevelFinished(iLevelIndex, iMoves);
       }
