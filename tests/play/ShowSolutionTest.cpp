@@ -18,6 +18,9 @@
 #include "players/NewHighScoreList.h"
 #include "players/SelectProfile.h"
 #include "readers/Localization.h"
+#include "gameplay/GameText.h"
+#include "platform/Display.h"
+#include "ui/LocalizedButton.h"
 #include "ui/GameDialogs.h"
 
 namespace fs = std::filesystem;
@@ -223,4 +226,78 @@ TEST_F(ShowSolution, AShownLevelEndsWithTheKeysLetGo) {
   ASSERT_TRUE(RunUntil([&] { return DoneMessageShown(); }, 600));
   EXPECT_EQ(iMoves, 2);
   for (int key : {kWest, kNorth, kEast, kSouth}) EXPECT_EQ(input::T().KeyDownState[static_cast<std::size_t>(key)], 0);
+}
+
+namespace {
+
+struct Box {
+  int x, y, w, h;
+  bool Inside(const Box& o) const { return x >= o.x && y >= o.y && x + w <= o.x + o.w && y + h <= o.y + o.h; }
+  bool Meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "(" << b.x << "," << b.y << " " << b.w << "x" << b.h << ")";
+}
+// The overlay's panel (the in-game menu's), 190..610 x 70..530.
+constexpr Box kPanel{190, 70, 420, 460};
+constexpr int kIntoEnd = 16;   // a label may reach this far into a button's rounded ends
+Box Face(const TLocalizedButton& b) { return {b.Px, b.Py, b.HighlightWidth(), b.HitHeight()}; }
+Box LabelRoom(const TLocalizedButton& b) {
+  const int end = b.Image_Left_Highlight ? b.Image_Left_Highlight->w : 0;
+  return {b.Px + end - kIntoEnd, b.Py, b.Image_Middle_Highlight->w + 2 * kIntoEnd, b.HitHeight()};
+}
+Box Label(const TLocalizedButton& b) {
+  const int textW = platform::TextWidth(b.Font, b.sLabel), textH = platform::FontHeight(b.Font);
+  const int cx = b.Px + b.Image_Left_Highlight->w + b.Image_Middle_Highlight->w / 2;
+  return {cx - textW / 2, b.Py + (b.Image_Middle_Highlight->h - textH) / 2, textW, textH};
+}
+
+}  // namespace
+
+// In every language: both labels inside their buttons, the buttons apart
+// and on the panel, and every level's hint text above "Show me".
+TEST_F(ShowSolution, TheHintOverlayFitsShowMeInEveryLanguage) {
+  Levels(Seven(kGateLevel));
+  OwnSolutions();
+  dir.Write("prog/data/solutions/level6.txt", kGateSolution);
+  Begin(6);
+  for (const char* code : {"0", "1", "2", "3", "4", "5"}) {
+    ASSERT_TRUE(SetLanguage(code, game->ProgramFolder, [&](const LanguageRow& row) {
+      game->Language = row.index;
+      game->LanguagePath = row.path;
+    }));
+    SCOPED_TRACE(game->LanguagePath);
+    play.Hint->Kill();
+    play.Hint->Load();
+    OpenHint();
+    Frames(10);
+    auto show = std::dynamic_pointer_cast<TLocalizedButton>(ShowMeButton());
+    auto back = std::dynamic_pointer_cast<TLocalizedButton>(play.Hint->NewMenu->FindButton("returntogame"));
+    ASSERT_TRUE(show && back);
+    ASSERT_TRUE(show->Active);
+    EXPECT_EQ(show->sLabel, Localize("btn_showme"));
+    for (const auto& b : {show, back}) {
+      SCOPED_TRACE(b->sLabel);
+      EXPECT_FALSE(b->sLabel.empty());
+      EXPECT_TRUE(Face(*b).Inside(kPanel)) << Face(*b);
+      EXPECT_TRUE(Label(*b).Inside(LabelRoom(*b))) << "label " << Label(*b) << " in " << LabelRoom(*b);
+    }
+    EXPECT_FALSE(Face(*show).Meets(Face(*back))) << Face(*show) << " on " << Face(*back);
+    const auto font = GameFont(22);
+    const int step = platform::FontHeight(font) + 5;
+    for (int level = 0; level < 57; ++level) {
+      const auto lines = TextLinesOf(HintText(level), 40, true);
+      const int bottom = 225 + static_cast<int>(lines.size() - 1) * step + platform::FontHeight(font);
+      EXPECT_LT(bottom, Face(*show).y) << "hint" << level + 1 << ": " << lines.size() << " lines";
+      for (const auto& line : lines) EXPECT_LE(platform::TextWidth(font, line), kPanel.w - 20) << line;
+    }
+    // The message the finished show leaves: two lines inside the dialog's face.
+    const std::string done = Localize("showmedone");
+    ASSERT_NE(done.find('|'), std::string::npos) << done;
+    for (const auto& line : TextLinesOf(done, 0, false))
+      EXPECT_LE(platform::TextWidth(GameFont(30), line), 520 - 40) << line;
+    Press(kEscape);
+    ASSERT_TRUE(RunUntil([&] { return !play.Hint->Active; }, 30));
+    Frames(20);
+  }
 }
