@@ -3,11 +3,14 @@
 #include <cctype>
 #include <cstdio>
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "core/Input.h"
+#include "core/PadInput.h"
+#include "platform/Gamepad.h"
 #include "gameplay/ActionDriver.h"
 #include "gameplay/GameplayState.h"
 #include "readers/LevelMap.h"
@@ -42,6 +45,10 @@ struct State {
   std::vector<int> keysDown = std::vector<int>(input::kKeys, 0);
   bool buttons[4] = {false, false, false, false};
   int mouseX = -1, mouseY = -1;
+  // The controller as last written.
+  int pads = 0;
+  std::array<bool, static_cast<std::size_t>(platform::PadButton::Count)> padButtons{};
+  std::array<int, static_cast<std::size_t>(platform::PadAxis::Count)> padAxes{};
 };
 
 State& S() {
@@ -89,6 +96,27 @@ void RecordTick() {
     if (held != s.buttons[b]) {
       s.buttons[b] = held;
       WriteLine(t, std::string("mouse ") + (held ? "down " : "up ") + std::to_string(b));
+    }
+  }
+  // The controller: plugged in or out, its buttons and its stick, as the
+  // script's pad lines give them back.
+  for (int pads = platform::PadsConnected(); s.pads != pads;) {
+    WriteLine(t, s.pads < pads ? "pad added" : "pad removed");
+    s.pads += s.pads < pads ? 1 : -1;
+  }
+  for (std::size_t b = 0; b < s.padButtons.size(); ++b) {
+    const auto button = static_cast<platform::PadButton>(b);
+    const bool held = padinput::ButtonHeld(button);
+    if (held != s.padButtons[b]) {
+      s.padButtons[b] = held;
+      WriteLine(t, std::string("pad ") + (held ? "down " : "up ") + platform::PadButtonName(button));
+    }
+  }
+  for (std::size_t a = 0; a < s.padAxes.size(); ++a) {
+    const int value = padinput::AxisValue(static_cast<platform::PadAxis>(a));
+    if (value != s.padAxes[a]) {
+      s.padAxes[a] = value;
+      WriteLine(t, std::string("pad axis ") + (a == 0 ? "leftx " : "lefty ") + std::to_string(value));
     }
   }
   for (int k = 1; k < input::kKeys; ++k) {
@@ -201,6 +229,9 @@ void LevelStarted() {
     std::fill(s.keysDown.begin(), s.keysDown.end(), 0);
     for (bool& b : s.buttons) b = false;
     s.mouseX = s.mouseY = -1;
+    s.pads = 0;
+    s.padButtons.fill(false);
+    s.padAxes.fill(0);
     s.record << "# level " << (iLevelIndex + 1) << '\n';
     s.record.flush();
   }
