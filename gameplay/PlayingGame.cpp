@@ -399,6 +399,13 @@ void TPlayingGame::Draw() {
     }
     platform::SetColor(255, 255, 255);
   }
+  if (solutionShow_.Running() && !ShownDialog()) {
+    // While a solution is shown: how to take the level back.
+    const std::string caption = Localize("showmeplaying");
+    DrawTextLines(caption, kShowCaptionX + 2, kShowCaptionY + 2, 1, 0, 0, 0, 0, GameFont(22), 0, 0, -1, nullptr, false, 0);
+    DrawTextLines(caption, kShowCaptionX, kShowCaptionY, 1, 255, 255, 255, 0, GameFont(22), 0, 0, -1, nullptr, false, 0);
+    platform::SetColor(255, 255, 255);
+  }
   if (TDialog* d = ShownDialog()) {
     d->Draw();
     return;

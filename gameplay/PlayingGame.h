@@ -71,6 +71,9 @@ class TPlayingGame : public TScreen {
   TSolutionShow solutionShow_;
 };
 
+// Where the caption of a shown solution ("showmeplaying") is centred.
+inline constexpr float kShowCaptionX = 400, kShowCaptionY = 12;
+
 // The screens the play screen leads to, set by the game at start-up. Where a
 // pointer is empty (a program without those screens): exiting a level leaves
 // the game, and a finished level goes straight on to the next level of the

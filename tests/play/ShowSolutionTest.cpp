@@ -296,6 +296,14 @@ TEST_F(ShowSolution, TheHintOverlayFitsShowMeInEveryLanguage) {
     ASSERT_NE(done.find('|'), std::string::npos) << done;
     for (const auto& line : TextLinesOf(done, 0, false))
       EXPECT_LE(platform::TextWidth(GameFont(30), line), 520 - 40) << line;
+    // The caption while a solution plays: one line between the two counters
+    // at the top (the glimmers end at x 175, the moves start at 608).
+    const std::string caption = Localize("showmeplaying");
+    EXPECT_EQ(caption.find('|'), std::string::npos);
+    const int w = platform::TextWidth(GameFont(22), caption);
+    EXPECT_FALSE(caption.empty());
+    EXPECT_GE(static_cast<int>(kShowCaptionX) - w / 2, 185) << caption << ": " << w << " px";
+    EXPECT_LE(static_cast<int>(kShowCaptionX) + w / 2, 598) << caption << ": " << w << " px";
     Press(kEscape);
     ASSERT_TRUE(RunUntil([&] { return !play.Hint->Active; }, 30));
     Frames(20);

@@ -149,7 +149,7 @@ def required_text_keys():
             "cannotcreatemoreplayers", "listmustcontain", "areyousure", "levelselectmsg",
             "newbiemessage", "bestscoreachieved", "lostaglimmer", "congratulations",
             "letstryanotherlevel", "missedaglimmer", "collisionoccured", "hint", "ending",
-            "showmedone"]
+            "showmedone", "showmeplaying"]
     keys += ["hintmessage%d" % i for i in range(1, 12)]
     keys += ["hint%d" % i for i in range(1, 58)]
     keys += ["storypage%d" % i for i in range(1, 58)]
@@ -158,7 +158,7 @@ def required_text_keys():
     return keys
 
 # Texts drawn as one-line captions or labels: a "|" would be drawn or ignored.
-ONE_LINE_KEYS = {"mainmenu", "chooseplayer", "pleaseenteryourname", "areyousure", "hint"}
+ONE_LINE_KEYS = {"mainmenu", "chooseplayer", "pleaseenteryourname", "areyousure", "hint", "showmeplaying"}
 
 # ----------------------------------------------------------------------------
 
