@@ -8,6 +8,7 @@
 #include "core/Input.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/Gamepad.h"
 
 void TFade::Init(float length, const platform::TexturePtr& image, const platform::ChannelRef& channel) {
   Length = length;
@@ -30,6 +31,9 @@ void TFade::CentreImage() {
 
 bool TFade::PlayerPressed() {
   bool pressed = AnyKeyHit() != 0;
+  const uint32_t pads = platform::PadButtonPresses();
+  pressed = pressed || pads != padPresses_;
+  padPresses_ = pads;
   if (Game && Game->Mouse) {
     const int before = Game->Mouse->mb;
     Game->Mouse->Update();
@@ -41,6 +45,7 @@ bool TFade::PlayerPressed() {
 int TFade::FadeDo(int out) {
   Out = out;
   FlushInput();
+  padPresses_ = platform::PadButtonPresses();
   while (Elapsed <= Length) {
     if (PlayerPressed()) {
       platform::ResetState();
@@ -61,6 +66,7 @@ int TFade::FadeDo(int out) {
 int TFade::WaitForTime(float ms) {
   Out = -1;
   Reset();
+  padPresses_ = platform::PadButtonPresses();
   Ratio = 1;
   while (Elapsed <= ms) {
     const float now = static_cast<float>(platform::Millis());

@@ -36,5 +36,7 @@ class TFade {
   void Zero();
 
  private:
-  static bool PlayerPressed();
+  // A key, a mouse button or a controller button pressed since the last call.
+  bool PlayerPressed();
+  uint32_t padPresses_ = 0;
 };

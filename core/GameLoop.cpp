@@ -80,6 +80,7 @@ void TGame::DoPeekEvent() {
         }
         break;
       case platform::EventKind::MouseDown:
+        input::CountPlayerPress();
         if (Mouse && e.button >= 1 && e.button <= 3) {
           Mouse->ClearMouseHit();
           if (e.button == 1) { Mouse->b1 = 1; ++Mouse->h1; }
@@ -100,12 +101,18 @@ void TGame::DoPeekEvent() {
         if (Mouse) Mouse->z += e.wheel;
         break;
       case platform::EventKind::KeyDown:
-        if (!e.repeat) input::KeyPressed(e.key);
+        if (!e.repeat) {
+          input::KeyPressed(e.key);
+          input::CountPlayerPress();
+        }
         break;
       case platform::EventKind::KeyUp:
         if (!padinput::Holds(e.key)) input::KeyReleased(e.key);
         break;
       case platform::EventKind::PadButtonDown:
+        input::CountPlayerPress();
+        padinput::Handle(e);
+        break;
       case platform::EventKind::PadButtonUp:
       case platform::EventKind::PadAxis:
       case platform::EventKind::PadAdded:

@@ -20,6 +20,13 @@ void KeyPressed(int code) {
   T().KeyHitCount[static_cast<size_t>(code)] += 1;
 }
 
+namespace {
+uint32_t playerPresses = 0;
+}  // namespace
+
+uint32_t PlayerPresses() { return playerPresses; }
+void CountPlayerPress() { ++playerPresses; }
+
 void KeyReleased(int code) {
   if (ValidKey(code)) T().KeyDownState[static_cast<size_t>(code)] = 0;
 }

@@ -23,6 +23,13 @@ void KeyPressed(int code);
 void KeyReleased(int code);
 void CharTyped(int ch);   // dropped when 256 characters are waiting
 uint32_t CharsWaiting();
+
+// Presses that came from the player: keys (not their repeats), mouse
+// buttons, pad buttons and pushes of the stick, counted by the event pump.
+// Presses the game makes itself (a replay, a solution being shown) do not
+// count, so "any key or click" can be told from them.
+uint32_t PlayerPresses();
+void CountPlayerPress();
 }  // namespace input
 
 int GameKeyHit(int code);

@@ -14,6 +14,7 @@ constexpr int kEnter = 13, kEscape = 27, kLeft = 37, kUp = 38, kRight = 39, kDow
 struct State {
   std::array<int, input::kKeys> holders{};   // pad buttons and the stick holding each key
   std::array<int, static_cast<int>(platform::PadAxis::Count)> axis{};
+  std::array<bool, static_cast<int>(platform::PadButton::Count)> buttons{};
   int stickKey = 0;
 };
 
@@ -73,12 +74,16 @@ void Handle(const platform::Event& e) {
   State& s = S();
   switch (e.kind) {
     case platform::EventKind::PadButtonDown:
-      if (e.pad >= 0 && e.pad < static_cast<int>(platform::PadButton::Count))
+      if (e.pad >= 0 && e.pad < static_cast<int>(platform::PadButton::Count)) {
+        s.buttons[static_cast<std::size_t>(e.pad)] = true;
         Hold(KeyOf(static_cast<platform::PadButton>(e.pad)));
+      }
       break;
     case platform::EventKind::PadButtonUp:
-      if (e.pad >= 0 && e.pad < static_cast<int>(platform::PadButton::Count))
+      if (e.pad >= 0 && e.pad < static_cast<int>(platform::PadButton::Count)) {
+        s.buttons[static_cast<std::size_t>(e.pad)] = false;
         Let(KeyOf(static_cast<platform::PadButton>(e.pad)));
+      }
       break;
     case platform::EventKind::PadAxis: {
       if (e.pad < 0 || e.pad >= static_cast<int>(platform::PadAxis::Count)) break;
@@ -95,7 +100,10 @@ void Handle(const platform::Event& e) {
       if (now == s.stickKey) break;
       if (s.stickKey) Let(s.stickKey);
       s.stickKey = now;
-      if (now) Hold(now);
+      if (now) {
+        Hold(now);
+        input::CountPlayerPress();
+      }
       break;
     }
     case platform::EventKind::PadRemoved:
@@ -116,9 +124,20 @@ void ReleaseAll() {
     n = 0;
   }
   s.axis.fill(0);
+  s.buttons.fill(false);
   s.stickKey = 0;
 }
 
 int StickKey() { return S().stickKey; }
+
+bool ButtonHeld(platform::PadButton button) {
+  const auto i = static_cast<std::size_t>(button);
+  return i < S().buttons.size() && S().buttons[i];
+}
+
+int AxisValue(platform::PadAxis axis) {
+  const auto i = static_cast<std::size_t>(axis);
+  return i < S().axis.size() ? S().axis[i] : 0;
+}
 
 }  // namespace padinput

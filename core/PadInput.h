@@ -31,4 +31,8 @@ bool Holds(int key);
 void ReleaseAll();
 // The direction key the stick holds now, or 0.
 int StickKey();
+// The controller as it stands after the events read so far: a button held,
+// an axis's position (for recordings).
+bool ButtonHeld(platform::PadButton button);
+int AxisValue(platform::PadAxis axis);
 }  // namespace padinput

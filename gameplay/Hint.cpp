@@ -26,6 +26,7 @@ std::string HintText(int levelIndex) { return Localize("hint" + std::to_string(l
 void THint::Load() {
   imgSmallHint = LoadLocalizedPicture("smallhint.png");
   NewMenu = TMenuNew::Create("buttonMO", "buttonclick", 0, 0, 0);
+  NewMenu->AddNewLocalized(ManifestValue(kShowSolutionButton, -1), GameFont(40));
   NewMenu->AddNewLocalized(ManifestValue("returntogame", -1), GameFont(40));
   ImageLoad("blank_popup.png", 0);
   FadeIn = TAnimation::Create(200, 0, 0, 0);
@@ -36,6 +37,8 @@ void THint::Load() {
 
 void THint::SetDefaultBehavior() {
   if (auto b = NewMenu->FindButton("returntogame")) b->Active = 1;
+  // "Show me" only where the level's solution could be read.
+  if (auto b = NewMenu->FindButton(kShowSolutionButton)) b->Active = Owner && Owner->CanShowSolution() ? 1 : 0;
 }
 
 void THint::Logic() {
@@ -66,6 +69,10 @@ void THint::Logic() {
   if (Active && NewMenu->Clicked("returntogame")) {
     SetDirectionalDisabled(0);
     Hide();
+  }
+  if (Active && Owner && NewMenu->Clicked(kShowSolutionButton)) {
+    SetDirectionalDisabled(0);
+    Owner->ShowSolution();
   }
 }
 

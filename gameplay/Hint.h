@@ -1,12 +1,17 @@
 #pragma once
 // The hint overlay: the level's hint text ("hint" + level number) on a
-// panel over the dimmed scene, with one button back to the game. A lighter
-// sibling of the in-game menu with the same fades and Escape handling.
+// panel over the dimmed scene, with a button back to the game and, where the
+// level's solution ships with the game, "Show me", which restarts the level
+// and plays the solution (SolutionShow.h). A lighter sibling of the in-game
+// menu with the same fades and Escape handling.
 #include <string>
 
 #include "gameplay/PopupScreen.h"
 
 class TPlayingGame;
+
+// The manifest value and button name of "Show me".
+inline constexpr const char* kShowSolutionButton = "showsolution";
 
 class THint : public TPopupScreen {
  public:

@@ -124,6 +124,7 @@ void TPlayingGame::Start() {
     int character = 0;
     if (LevelRecords().chosenCharacter) character = LevelRecords().chosenCharacter();
     LoadGameplayImages(character);
+    if (!solutionShow_.Requested()) solutionShow_.Load(Game->ProgramFolder, txtMapFile);
     const ReadResult r = StartLevel();
     if (!r.ok) ReportError(r.message, 1);
     ImageLoad(SeasonBackground(), 2);
@@ -134,6 +135,7 @@ void TPlayingGame::Start() {
     DrawScene();
     iGameState = TutorialStartState(iLevelIndex);
     finishReported_ = false;
+    solutionShow_.LevelStarted();
     replay::LevelStarted();
   }
   Game->IgnoreEscapeKey = 1;
@@ -225,6 +227,25 @@ void TPlayingGame::LeaveFinishedLevel() {
   FadeTo(next);
 }
 
+void TPlayingGame::ShowSolution() {
+  if (!solutionShow_.Available() || Game->GameFade.Active) return;
+  solutionShow_.Request();
+  FadeTo(this);
+  Destination = PlayLinks().levelSelect;
+}
+
+void TPlayingGame::EndShownSolution() {
+  solutionShow_.End();
+  if (msgWellDone) {
+    msgWellDone->Kill();
+    msgWellDone.reset();
+  }
+  FlushInput();
+  FadeTo(this);
+  Destination = PlayLinks().levelSelect;
+  DirectionalCursor(true);
+}
+
 void TPlayingGame::LevelCompleteClosed() {
   LevelRecordHooks& hooks = LevelRecords();
   if (hooks.unlockLevel) hooks.unlockLevel(iLevelIndex);
@@ -262,10 +283,16 @@ void TPlayingGame::RunMessages(bool& skipRest) {
   }
   Closed(msgLostAGlimmer);
   if (!msgWellDone && iGameState == kStateLevelComplete) {
-    ShowMessage(msgWellDone, Localize("congratulations") + "|" + Localize("letstryanotherlevel"), true);
+    // A shown solution finishes nothing: its message only says so, and the
+    // player's next press starts the level again.
+    if (solutionShow_.Running()) ShowMessage(msgWellDone, "|" + Localize("showmedone"), true);
+    else ShowMessage(msgWellDone, Localize("congratulations") + "|" + Localize("letstryanotherlevel"), true);
     iGameState = kStateFinalMessage;
   }
-  if (Closed(msgWellDone)) LevelCompleteClosed();
+  if (Closed(msgWellDone)) {
+    if (solutionShow_.Running()) EndShownSolution();
+    else LevelCompleteClosed();
+  }
   if (!msgMissedGlimmer && iGameState == kStateMissedGlimmer) {
     ShowMessage(msgMissedGlimmer, Localize("missedaglimmer"), true);
     NewMenu->AcceptInput = 0;
@@ -292,6 +319,14 @@ void TPlayingGame::RunMessages(bool& skipRest) {
 
 void TPlayingGame::Logic() {
   TScreen::Logic();
+  if (solutionShow_.Running() && !Game->GameFade.Active) {
+    const bool finished = iGameState == kStateLevelComplete || iGameState == kStateFinalMessage;
+    if (!solutionShow_.Tick({AnyDialog(), GameMenu->Active || Hint->Active, bInputPause}, finished)) {
+      // The player pressed a key, a button or clicked: the level is theirs again.
+      EndShownSolution();
+      return;
+    }
+  }
   if (GameMenu->Active || Hint->Active) {
     if (!Hint->Active) GameMenu->Logic();
     else if (!GameMenu->Active) Hint->Logic();
@@ -316,7 +351,7 @@ void TPlayingGame::Logic() {
       if (NewMenu->Clicked(kHintButton) || GameKeyHit(kHintKey)) Hint->Show(0);
       if (!bInputPause) UpdateActors();
       AnimateMiscellaneous();
-      if (iGameState == kStateLevelComplete && !finishReported_) {
+      if (iGameState == kStateLevelComplete && !finishReported_ && !solutionShow_.Running()) {
         finishReported_ = true;
         replay::LevelFinished(iLevelIndex, iMoves);
       }
@@ -368,6 +403,13 @@ void TPlayingGame::Draw() {
       DrawTextLines(label, 266, 555, 1, 0, 0, 0, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
       DrawTextLines(label, 264, 553, 1, 255, 255, 255, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
     }
+    platform::SetColor(255, 255, 255);
+  }
+  if (solutionShow_.Running() && !ShownDialog()) {
+    // While a solution is shown: how to take the level back.
+    const std::string caption = Localize("showmeplaying");
+    DrawTextLines(caption, kShowCaptionX + 2, kShowCaptionY + 2, 1, 0, 0, 0, 0, GameFont(22), 0, 0, -1, nullptr, false, 0);
+    DrawTextLines(caption, kShowCaptionX, kShowCaptionY, 1, 255, 255, 255, 0, GameFont(22), 0, 0, -1, nullptr, false, 0);
     platform::SetColor(255, 255, 255);
   }
   if (TDialog* d = ShownDialog()) {

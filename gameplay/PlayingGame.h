@@ -6,13 +6,15 @@
 // the first six levels, the caught, missed-glimmer and lost-glimmer
 // messages, level complete and best score. It owns the in-game menu
 // (GameMenu.h) and the hint overlay (Hint.h) and opens the minimap
-// (MiniMap.h).
+// (MiniMap.h), and plays the level's solution when the player asks to be
+// shown it.
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "core/Screen.h"
+#include "gameplay/SolutionShow.h"
 #include "ui/GameDialogs.h"
 #include "ui/MenuNew.h"
 
@@ -43,6 +45,12 @@ class TPlayingGame : public TScreen {
   int SetEscDestination() override;
 
   void SetInputPause(int ms);
+  // "Show me" (SolutionShow.h): whether this level's solution can be shown,
+  // and the request from the hint overlay: the level starts again and
+  // plays it.
+  bool CanShowSolution() const { return solutionShow_.Available(); }
+  void ShowSolution();
+  bool ShowingSolution() const { return solutionShow_.Running(); }
   void DrawScene();
   // True while any message dialog exists.
   bool AnyDialog() const;
@@ -57,8 +65,14 @@ class TPlayingGame : public TScreen {
   void LevelCompleteClosed();
   void LeaveFinishedLevel();
   void FadeTo(TScreen* next);
+  // Ends a shown solution and starts the level again for the player.
+  void EndShownSolution();
   bool finishReported_ = false;
+  TSolutionShow solutionShow_;
 };
+
+// Where the caption of a shown solution ("showmeplaying") is centred.
+inline constexpr float kShowCaptionX = 400, kShowCaptionY = 12;
 
 // The screens the play screen leads to, set by the game at start-up. Where a
 // pointer is empty (a program without those screens): exiting a level leaves

@@ -3,11 +3,15 @@
 #include <cctype>
 #include <cstdio>
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "core/Input.h"
+#include "core/PadInput.h"
+#include "platform/Gamepad.h"
+#include "gameplay/ActionDriver.h"
 #include "gameplay/GameplayState.h"
 #include "readers/LevelMap.h"
 #include "gameplay/Player.h"
@@ -31,12 +35,8 @@ struct State {
 
   // The action driver of `moves` lines.
   std::string moves;
-  std::size_t nextMove = 0;
-  int heldKey = 0;             // the arrow key held for the current action
-  int actionsAtPress = 0;      // the player's action count when it was pressed
-  bool undoPressed = false;    // U pressed, not yet read by the play screen
-  uint64_t lastProgressMs = 0; // when the last action was taken
-  uint64_t nextEnterMs = 0;    // the earliest time for another Enter
+  TActionDriver driver;
+  uint64_t nextEnterMs = 0;    // the earliest time for another Enter once finished
 
   std::ofstream record;
   bool recording = false;
@@ -45,6 +45,10 @@ struct State {
   std::vector<int> keysDown = std::vector<int>(input::kKeys, 0);
   bool buttons[4] = {false, false, false, false};
   int mouseX = -1, mouseY = -1;
+  // The controller as last written.
+  int pads = 0;
+  std::array<bool, static_cast<std::size_t>(platform::PadButton::Count)> padButtons{};
+  std::array<int, static_cast<std::size_t>(platform::PadAxis::Count)> padAxes{};
 };
 
 State& S() {
@@ -94,6 +98,27 @@ void RecordTick() {
       WriteLine(t, std::string("mouse ") + (held ? "down " : "up ") + std::to_string(b));
     }
   }
+  // The controller: plugged in or out, its buttons and its stick, as the
+  // script's pad lines give them back.
+  for (int pads = platform::PadsConnected(); s.pads != pads;) {
+    WriteLine(t, s.pads < pads ? "pad added" : "pad removed");
+    s.pads += s.pads < pads ? 1 : -1;
+  }
+  for (std::size_t b = 0; b < s.padButtons.size(); ++b) {
+    const auto button = static_cast<platform::PadButton>(b);
+    const bool held = padinput::ButtonHeld(button);
+    if (held != s.padButtons[b]) {
+      s.padButtons[b] = held;
+      WriteLine(t, std::string("pad ") + (held ? "down " : "up ") + platform::PadButtonName(button));
+    }
+  }
+  for (std::size_t a = 0; a < s.padAxes.size(); ++a) {
+    const int value = padinput::AxisValue(static_cast<platform::PadAxis>(a));
+    if (value != s.padAxes[a]) {
+      s.padAxes[a] = value;
+      WriteLine(t, std::string("pad axis ") + (a == 0 ? "leftx " : "lefty ") + std::to_string(value));
+    }
+  }
   for (int k = 1; k < input::kKeys; ++k) {
     const int held = platform::KeyHeld(k) ? 1 : 0;
     if (held != s.keysDown[static_cast<std::size_t>(k)]) {
@@ -104,7 +129,6 @@ void RecordTick() {
 }
 
 constexpr int kEnterKey = 13;
-constexpr int kUndoKey = 85;
 constexpr uint64_t kEnterRepeatMs = 200;
 
 // Takes the `moves` lines out of a replay's text (they become blank lines, so
@@ -140,72 +164,9 @@ bool TakeMoves(std::string& text, std::string& moves, std::string& error) {
   return true;
 }
 
-void Release(State& s) {
-  if (s.heldKey != 0) input::KeyReleased(s.heldKey);
-  s.heldKey = 0;
-}
-
-// One logic tick of the action driver: let go of a key the player has acted
-// on, close any message with Enter, and press the next action's key when the
-// player stands still and can act.
-void DriveMoves(State& s, const PlayView& view) {
-  const uint64_t now = platform::Millis();
-  Player* player = CurrentPlayer.get();
-  if (s.heldKey != 0 && player && player->iActions != s.actionsAtPress) {
-    Release(s);
-    ++s.nextMove;
-    s.lastProgressMs = now;
-  }
-  if (s.undoPressed && input::T().KeyHitCount[kUndoKey] == 0) {
-    s.undoPressed = false;
-    ++s.nextMove;
-    s.lastProgressMs = now;
-  }
-  if (view.messageOpen) {
-    Release(s);
-    if (now >= s.nextEnterMs) {
-      input::KeyPressed(kEnterKey);
-      input::KeyReleased(kEnterKey);
-      s.nextEnterMs = now + kEnterRepeatMs;
-    }
-    return;
-  }
-  if (view.menuOpen || view.inputPaused || !player || !player->bVisible || player->m_Moving ||
-      iGameState == kStateLevelComplete) {
-    if (view.menuOpen || view.inputPaused) Release(s);
-    return;
-  }
-  if (s.undoPressed || s.nextMove >= s.moves.size()) return;
-  const int key = ActionKey(s.moves[s.nextMove]);
-  if (s.heldKey != 0) {
-    // Still waiting for the player's next movement tick; a flush of the
-    // key tables lets go of it, so hold it again.
-    if (input::T().KeyDownState[static_cast<std::size_t>(s.heldKey)] == 0) input::KeyPressed(s.heldKey);
-    return;
-  }
-  if (key == kUndoKey) {
-    input::KeyPressed(kUndoKey);
-    input::KeyReleased(kUndoKey);
-    s.undoPressed = true;
-    return;
-  }
-  input::KeyPressed(key);
-  s.heldKey = key;
-  s.actionsAtPress = player->iActions;
-}
-
 }  // namespace
 
-int ActionKey(char action) {
-  switch (action) {
-    case 'L': return 37;
-    case 'U': return 38;
-    case 'R': return 39;
-    case 'D': return 40;
-    case 'Z': return kUndoKey;
-    default: return -1;
-  }
-}
+int ActionKey(char action) { return TActionDriver::ActionKey(action); }
 
 bool Load(const std::string& file, std::string& error) {
   std::ifstream in(file, std::ios::binary);
@@ -232,9 +193,7 @@ bool Load(const std::string& file, std::string& error) {
     s.events.push_back(e);
   }
   s.moves = moves;
-  s.nextMove = 0;
-  s.heldKey = 0;
-  s.undoPressed = false;
+  s.driver.Stop();
   s.replaying = true;
   s.scheduled = false;
   s.exitCode = -1;
@@ -260,7 +219,7 @@ void LevelStarted() {
   if (s.replaying && !s.scheduled) {
     s.scheduled = true;
     s.levelStart = platform::Millis();
-    s.lastProgressMs = s.levelStart;
+    s.driver.Start(s.moves, s.levelStart);
     s.nextEnterMs = s.levelStart;
     for (const auto& e : s.events) platform::headless::ScheduleEvent(s.levelStart + e.atMs, e.event);
   }
@@ -270,6 +229,9 @@ void LevelStarted() {
     std::fill(s.keysDown.begin(), s.keysDown.end(), 0);
     for (bool& b : s.buttons) b = false;
     s.mouseX = s.mouseY = -1;
+    s.pads = 0;
+    s.padButtons.fill(false);
+    s.padAxes.fill(0);
     s.record << "# level " << (iLevelIndex + 1) << '\n';
     s.record.flush();
   }
@@ -278,10 +240,10 @@ void LevelStarted() {
 void Tick(const PlayView& view) {
   State& s = S();
   if (s.recording && s.recordStarted) RecordTick();
-  if (s.replaying && s.scheduled && s.exitCode < 0 && !s.moves.empty()) DriveMoves(s, view);
+  if (s.replaying && s.scheduled && s.exitCode < 0 && !s.moves.empty()) s.driver.Drive(view);
   if (s.replaying && s.exitCode == 0 && !s.recorded && view.messageOpen) {
     // Finished: the messages that follow close as a player would close them.
-    Release(s);
+    s.driver.Release();
     const uint64_t now = platform::Millis();
     if (now >= s.nextEnterMs) {
       input::KeyPressed(kEnterKey);
@@ -289,7 +251,7 @@ void Tick(const PlayView& view) {
       s.nextEnterMs = now + kEnterRepeatMs;
     }
   }
-  const uint64_t lastInput = std::max(s.levelStart + s.lastEventMs, s.lastProgressMs);
+  const uint64_t lastInput = std::max(s.levelStart + s.lastEventMs, s.driver.LastProgressMs());
   if (s.replaying && s.scheduled && s.exitCode < 0 &&
       platform::Millis() > lastInput + static_cast<uint64_t>(kGraceMs)) {
     std::printf("level %d not finished: %d of %d glimmers, %d moves\n", iLevelIndex + 1, iGlimmersFound,
@@ -326,19 +288,13 @@ bool Ended() {
   return s.recorded || platform::Millis() > s.finishedMs + static_cast<uint64_t>(kRecordWaitMs);
 }
 
-int ActionsLeft() {
-  const State& s = S();
-  return s.nextMove < s.moves.size() ? static_cast<int>(s.moves.size() - s.nextMove) : 0;
-}
+int ActionsLeft() { return S().driver.ActionsLeft(); }
 
 void Reset() {
   State& s = S();
   s.events.clear();
   s.moves.clear();
-  s.nextMove = 0;
-  s.heldKey = 0;
-  s.undoPressed = false;
-  s.lastProgressMs = 0;
+  s.driver = TActionDriver{};
   s.replaying = s.scheduled = false;
   s.exitCode = -1;
   s.recorded = false;

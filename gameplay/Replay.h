@@ -6,6 +6,8 @@
 // the level's start, each logic tick and the level's end here.
 #include <string>
 
+#include "gameplay/ActionDriver.h"
+
 namespace replay {
 // Reads a replay file; false with the reason ("FILE line N: ...").
 bool Load(const std::string& file, std::string& error);
@@ -15,11 +17,7 @@ bool StartRecording(const std::string& file, std::string& error);
 inline constexpr int kGraceMs = 20000;
 
 // What the play screen shows, for the action driver of a `moves` line.
-struct PlayView {
-  bool messageOpen = false;   // a message dialog is up
-  bool menuOpen = false;      // the in-game menu or the hint overlay is up
-  bool inputPaused = false;   // the pause after a message is not over
-};
+using ::PlayView;
 
 // The key an action letter (U, D, L, R, Z for undo) presses; -1 for others.
 int ActionKey(char action);

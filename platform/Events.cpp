@@ -171,6 +171,7 @@ void ApplyHeadless(Event& e) {
       break;
     case EventKind::FocusLost: s.focused = false; break;
     case EventKind::FocusGained: s.focused = true; break;
+    case EventKind::PadButtonDown: ++s.padPresses; break;
     case EventKind::PadAdded:
     case EventKind::PadRemoved: detail::NoteHeadlessPad(e); break;
     default: break;

@@ -100,6 +100,8 @@ const char* PadButtonName(PadButton button) {
   return "?";
 }
 
+uint32_t PadButtonPresses() { return detail::S().padPresses; }
+
 int PadsConnected() {
   const PadState& p = P();
   return detail::S().config.headless ? p.headlessCount : static_cast<int>(p.open.size());
@@ -158,6 +160,7 @@ bool TranslatePadEvent(const SDL_Event& ev) {
         if (b.sdl != ev.cbutton.button) continue;
         e.kind = ev.type == SDL_CONTROLLERBUTTONDOWN ? EventKind::PadButtonDown : EventKind::PadButtonUp;
         e.pad = static_cast<int>(b.button);
+        if (e.kind == EventKind::PadButtonDown) ++detail::S().padPresses;
         Push(e);
       }
       return true;

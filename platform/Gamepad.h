@@ -26,4 +26,9 @@ const char* PadButtonName(PadButton button);
 // The number of controllers open now (headless: added minus removed).
 int PadsConnected();
 
+// Controller buttons pressed since the program started, kept up to date by
+// PollEvent and PumpEvents like KeyHeld: screens that poll the input (the
+// splash pictures) notice a press by the count going up.
+uint32_t PadButtonPresses();
+
 }  // namespace platform

@@ -33,6 +33,7 @@ struct State {
   // polled input
   std::array<bool, 256> keyHeld{};
   std::array<bool, 4> mouseHeld{};
+  uint32_t padPresses = 0;      // controller buttons pressed so far
   int mouseX = 0, mouseY = 0;
   bool focused = true;
 

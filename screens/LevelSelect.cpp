@@ -5,6 +5,7 @@
 #include "core/ErrorReport.h"
 #include "core/Game.h"
 #include "core/Globals.h"
+#include "core/Input.h"
 #include "gameplay/GameplayImages.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/GameText.h"
@@ -76,6 +77,8 @@ void TLevelSelect::Load() {
   if (imgTitle) platform::SetHandle(imgTitle, 0, 0);
   NewMenu = TMenuNew::Create("buttonMO", "buttonclick", 0, 0, 0);
   NewMenu->AddNewLocalized(ManifestValue(kLevelSelectOK, -1), GameFont(40));
+  NewMenu->KeyFocus = TMenu::kFocusTabOnly;   // the arrows walk the levels
+  focusLevel_ = -1;
   game.FadeMusic = 0;
   BuildLevelButtons();
 }
@@ -146,10 +149,62 @@ void TLevelSelect::ShowHint() {
   bLevelSelectHintPending = false;
 }
 
+bool TLevelSelect::LevelOpen(int level) {
+  const int before = level == 0 ? 1 : level;
+  return before - 1 >= 0 && before - 1 < kLevelStates && level < static_cast<int>(LevelList.size()) &&
+         aLevelState[static_cast<std::size_t>(before - 1)] == 1;
+}
+
+bool TLevelSelect::ManageLevelFocus() {
+  constexpr int kEnter = 13, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+  const TMouseState& m = ui::Pointer();
+  if (focusLevel_ >= 0 && (m.x != focusPointerX_ || m.y != focusPointerY_)) focusLevel_ = -1;   // the mouse took over
+  if (NewMenu->Focus >= 0) focusLevel_ = -1;                                                   // Tab went to OK
+  if (focusLevel_ >= static_cast<int>(lvlButtonList.size()) || (focusLevel_ >= 0 && !LevelOpen(focusLevel_)))
+    focusLevel_ = -1;
+  const int before = focusLevel_;
+  int step = 0;
+  if (GameKeyHit(kRight)) ++step;
+  if (GameKeyHit(kDown)) ++step;
+  if (GameKeyHit(kLeft)) --step;
+  if (GameKeyHit(kUp)) --step;
+  if (step != 0) {
+    const int levels = static_cast<int>(lvlButtonList.size());
+    int at = focusLevel_;
+    if (at < 0) {
+      // The first arrow lands on the newest open level, the one to play next.
+      for (int i = levels - 1; i >= 0 && at < 0; --i)
+        if (LevelOpen(i)) at = i;
+    } else {
+      const int dir = step > 0 ? 1 : -1;
+      for (int moved = 0; moved != step;) {
+        int next = at + dir;
+        while (next >= 0 && next < levels && !LevelOpen(next)) next += dir;
+        if (next < 0 || next >= levels) break;   // the ends of the road stop it
+        at = next;
+        moved += dir;
+      }
+    }
+    if (at >= 0) {
+      focusLevel_ = at;
+      NewMenu->Focus = -1;
+      focusPointerX_ = m.x;
+      focusPointerY_ = m.y;
+      txtLevelName = LevelFieldOf(LevelList[static_cast<std::size_t>(at)], kLevelName);
+      lvlButtonList[static_cast<std::size_t>(at)]->PlayMouseOver();
+    }
+  }
+  if (before < 0 && focusLevel_ >= 0) {
+    // An Enter from before the focus appeared (nothing read it) is not meant for it.
+    GameKeyHit(kEnter);
+    return false;
+  }
+  return focusLevel_ >= 0 && GameKeyHit(kEnter);
+}
+
 void TLevelSelect::ChooseLevel(const TButton& button, int k) {
   const int level = ButtonLevel(button);
-  const int before = level == 0 ? 1 : level;
-  if (before - 1 < 0 || before - 1 >= kLevelStates || aLevelState[static_cast<std::size_t>(before - 1)] != 1) return;
+  if (!LevelOpen(level)) return;
   if (!SelectLevel(k)) return;   // a level whose map cannot be used is not started
   iLevelIndex = level;
   if (!Game->GameFade.Init(DefaultFadeLength, 1, TGameFade::NoChannel, 1, 0)) return;
@@ -168,6 +223,10 @@ void TLevelSelect::Logic() {
   }
   if (msgSelectLevelMessage) return;
 
+  if (!Game->GameFade.Active && ManageLevelFocus()) {
+    const auto& button = lvlButtonList[static_cast<std::size_t>(focusLevel_)];
+    ChooseLevel(*button, focusLevel_);
+  }
   NewMenu->Manage();
   for (auto& button : lvlButtonList) button->Manage();
   int k = 0;
@@ -190,6 +249,17 @@ void TLevelSelect::Draw() {
   if (imgTitle) platform::DrawImage(imgTitle, 0, 0, 0);
   NewMenu->Draw(0, 0);
   for (auto& button : lvlButtonList) button->Draw();
+  if (focusLevel_ >= 0 && focusLevel_ < static_cast<int>(lvlButtonList.size())) {
+    // The focused level glows: its picture once more, added to itself.
+    const auto& button = lvlButtonList[static_cast<std::size_t>(focusLevel_)];
+    if (button->image && button->image->image) {
+      platform::SetBlend(platform::Blend::Light);
+      platform::SetAlpha(0.6f);
+      platform::DrawImage(button->image->image, button->x, button->y);
+      platform::SetAlpha(1.0f);
+      platform::SetBlend(platform::Blend::Alpha);
+    }
+  }
   DrawPageText(txtLevelName, LevelNameStyle(txtLevelName));
   platform::SetColor(255, 255, 255);
   if (msgSelectLevelMessage && msgSelectLevelMessage->Active) msgSelectLevelMessage->Draw();

@@ -3,6 +3,9 @@
 // map, pink for a finished level, green for the first unfinished one, blue
 // for those after it. Pointing at a button shows the level's name; a click
 // on an open level starts it on the play screen. OK goes back to the title.
+// Without a mouse: the arrow keys (the d-pad) move a focus over the open
+// levels in the map's path order (the level list's), Enter (A) plays the
+// focused level, Tab moves the focus to OK.
 // The first visit of a program run shows a hint that explains the map.
 #include <cstdint>
 #include <memory>
@@ -41,7 +44,19 @@ class TLevelSelect : public TScreen {
   // An empty LevelStatus of the current player is rebuilt first.
   void BuildLevelButtons();
 
+  // The level the keyboard focus is on (its index), or -1.
+  int FocusedLevel() const { return focusLevel_; }
+  // Whether level `index` can be played: the first one, and every level
+  // after a finished one.
+  static bool LevelOpen(int index);
+
  private:
+  // Reads the arrow keys and Enter for the level focus; true when Enter
+  // chose the focused level.
+  bool ManageLevelFocus();
+  int focusLevel_ = -1;
+  int focusPointerX_ = 0, focusPointerY_ = 0;   // where the pointer was when the focus moved
+
   void ShowHint();
   void ChooseLevel(const TButton& button, int k);
 };

@@ -12,6 +12,7 @@ void InjectEvent(const Event& e) {
     case EventKind::KeyUp:
       if (e.key >= 0 && e.key < 256) s.keyHeld[static_cast<size_t>(e.key)] = e.kind == EventKind::KeyDown;
       break;
+    case EventKind::PadButtonDown: ++s.padPresses; break;
     case EventKind::FocusLost: s.focused = false; break;
     case EventKind::FocusGained: s.focused = true; break;
     default: break;

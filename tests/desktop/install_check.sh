@@ -20,6 +20,13 @@ for size in 16 22 24 32 48 64 128 256 512; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
   [[ $(file -b "$icon" 2>/dev/null) == "PNG image data, $size x $size,"* ]] || { echo "no ${size} px icon"; fault=1; }
 done
+# Every level's map and its solution (the hint overlay's "Show me") come along.
+for level in "$source"/content/data/maps/*.map; do
+  name=$(basename "$level" .map)
+  for f in data/maps/$name.map data/solutions/$name.txt; do
+    cmp -s "$source/content/$f" "$prefix/share/glimmer/$f" || { echo "not installed as in content/: $f"; fault=1; }
+  done
+done
 # The menu icon is the window icon's drawing: a change of one without the
 # other shows here.
 cmp -s "$prefix/share/icons/hicolor/64x64/apps/$id.png" "$prefix/share/glimmer/data/graphics/icon/glimmer64.png" ||

@@ -26,6 +26,10 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || faul
 game=$root/usr/games/glimmer
 [[ -x $game && ! -e $root/usr/bin ]] || { echo "the program is not in /usr/games alone"; fault=1; }
 [[ -f $root/usr/share/man/man6/glimmer.6.gz ]] || { echo "no manual page"; fault=1; }
+# The levels' solutions, for the hint overlay's "Show me", one per map.
+maps=$(find "$root/usr/share/glimmer/data/maps" -name '*.map' | wc -l)
+solutions=$(find "$root/usr/share/glimmer/data/solutions" -name '*.txt' | wc -l)
+(( maps > 0 && solutions == maps )) || { echo "$maps maps but $solutions solution files"; fault=1; }
 shown=$(env -i "$game" --version)
 [[ $shown == "glimmer $version" ]] || { echo "the packaged game says '$shown'"; fault=1; }
 

@@ -14,6 +14,9 @@
 #include "readers/LevelList.h"
 #include "screens/JourneyScreens.h"
 #include "screens/LevelSelect.h"
+#include "platform/Events.h"
+#include "platform/headless/TestHooks.h"
+#include "ui/Menu.h"
 
 using namespace journeytest;
 
@@ -188,4 +191,80 @@ TEST_F(LevelSelect, ALevelButtonAnswersOnlyOverItsRoundFace) {
   ClickLevelAt(696, 230);
   ASSERT_TRUE(Reach(PlayScreen()));
   EXPECT_EQ(iLevelIndex, 46);
+}
+
+// Without a mouse: the arrows (the d-pad) walk a focus along the open levels
+// in the road's order, skipping closed ones and stopping at the ends; Enter
+// (A) plays the focused level; Tab hands the focus to OK; the mouse takes
+// it away.
+TEST_F(LevelSelect, TheArrowsWalkTheFocusAlongTheOpenLevelsAndEnterPlaysIt) {
+  constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kTab = 9;
+  Open(Finished(4));   // levels 1 to 4 finished: 1 to 5 open, 6 on closed
+  MoveTo(400, 590);
+  EXPECT_EQ(map.FocusedLevel(), -1);
+  for (int i = 0; i < 57; ++i) EXPECT_EQ(TLevelSelect::LevelOpen(i), i <= 4) << i;
+  const struct {
+    int key;
+    int focus;
+  } walk[] = {
+      {kLeft, 4},    // the first arrow lands on the level to play next
+      {kRight, 4},   // the road's open end stops it
+      {kDown, 4},
+      {kUp, 3}, {kLeft, 2}, {kLeft, 1}, {kLeft, 0},
+      {kLeft, 0},    // the start of the road too
+      {kRight, 1},
+  };
+  for (const auto& w : walk) {
+    Press(w.key);
+    EXPECT_EQ(map.FocusedLevel(), w.focus) << "key " << w.key;
+  }
+  EXPECT_EQ(txtLevelName, LevelFieldOf(LevelList[1], kLevelName)) << "the focused level's name shows";
+  Press(kTab);
+  EXPECT_EQ(map.FocusedLevel(), -1) << "Tab moves on to OK";
+  EXPECT_GE(map.NewMenu->Focus, 0);
+  Press(kRight);
+  EXPECT_EQ(map.FocusedLevel(), 4);
+  EXPECT_EQ(map.NewMenu->Focus, -1);
+  MoveTo(300, 300);
+  EXPECT_EQ(map.FocusedLevel(), -1) << "the mouse takes over";
+  Press(kEnter);
+  EXPECT_EQ(game->CurrentTScreen, &map) << "Enter without a focus plays nothing";
+  Press(kLeft);
+  EXPECT_EQ(map.FocusedLevel(), 4);
+  Press(kLeft);
+  ASSERT_EQ(map.FocusedLevel(), 3);
+  EXPECT_EQ(game->CurrentTScreen, &map);
+  EXPECT_FALSE(game->GameFade.Active) << "the Enter pressed without a focus stays unused";
+  Press(kEnter);
+  ASSERT_TRUE(Reach(PlayScreen()));
+  EXPECT_EQ(iLevelIndex, 3);
+  EXPECT_EQ(PlayScreen().Destination, &map);
+}
+
+// A new player has two open levels; focus and play the second with the pad.
+TEST_F(LevelSelect, ThePadPlaysALevelFromTheMap) {
+  Open(FreshLevelStatus(57));
+  MoveTo(400, 590);
+  platform::Event e;
+  for (auto [kind, button] : {std::pair{platform::EventKind::PadAdded, platform::PadButton::A},
+                              {platform::EventKind::PadButtonDown, platform::PadButton::DpadLeft},
+                              {platform::EventKind::PadButtonUp, platform::PadButton::DpadLeft},
+                              {platform::EventKind::PadButtonDown, platform::PadButton::DpadLeft},
+                              {platform::EventKind::PadButtonUp, platform::PadButton::DpadLeft},
+                              {platform::EventKind::PadButtonDown, platform::PadButton::DpadRight},
+                              {platform::EventKind::PadButtonUp, platform::PadButton::DpadRight}}) {
+    e.kind = kind;
+    e.pad = static_cast<int>(button);
+    platform::headless::InjectEvent(e);
+    Frames(2);
+  }
+  EXPECT_EQ(map.FocusedLevel(), 1);
+  e.kind = platform::EventKind::PadButtonDown;
+  e.pad = static_cast<int>(platform::PadButton::A);
+  platform::headless::InjectEvent(e);
+  Frames(2);
+  e.kind = platform::EventKind::PadButtonUp;
+  platform::headless::InjectEvent(e);
+  ASSERT_TRUE(Reach(PlayScreen()));
+  EXPECT_EQ(iLevelIndex, 1);
 }

@@ -1,11 +1,12 @@
 // The level files of the repository: every source reads and keeps the
-// rules, and the compiled maps and the level list are up to date with the
+// rules, and the compiled maps, the solution files and the level list are up to date with the
 // sources (run `glimmer-levels build` after editing a level).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "Project.h"
+#include "readers/SolutionFile.h"
 
 using namespace levels;
 
@@ -33,6 +34,19 @@ TEST(LevelFiles, CompiledMapsAreUpToDate) {
     ASSERT_TRUE(bytes) << kPaths.MapFile(l) << " is missing: run glimmer-levels build";
     EXPECT_TRUE(*bytes == WriteMap(CompiledMap(l))) << kPaths.MapFile(l) << " is out of date with " << l.file
                                                     << ": run glimmer-levels build";
+  }
+}
+
+// The game reads the solution files back to the very moves of the sources.
+TEST(LevelFiles, SolutionFilesAreUpToDateAndReadBackToTheSolutions) {
+  for (const Level& l : All()) {
+    auto bytes = ReadFileText(kPaths.SolutionFile(l));
+    ASSERT_TRUE(bytes) << kPaths.SolutionFile(l) << " is missing: run glimmer-levels build";
+    EXPECT_EQ(*bytes, SolutionText(l)) << "run glimmer-levels build";
+    std::string moves;
+    const ReadResult r = ReadSolution(*bytes, kPaths.SolutionFile(l), moves);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(moves, l.solution) << l.file;
   }
 }
 

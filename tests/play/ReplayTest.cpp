@@ -141,3 +141,25 @@ TEST_F(ReplayRun, ActionLinesPlayOneActionPerLetter) {
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.text << run.output;
   }
 }
+
+// A run steered with the controller records pad lines (not key lines) and
+// plays back to the same end.
+TEST_F(ReplayRun, ARecordedPadRunPlaysBackToTheSameEnd) {
+  dir.Write("script.txt",
+            "0 pad added\n"
+            "2000 pad press Left 100\n"
+            "3500 pad axis lefty -20000\n"   // the stick takes the glimmer to the north
+            "3600 pad axis lefty 0\n"
+            "5000 pad press Right 100\n");  // into the gate
+  const ProgramRun recorded = Glimmer(Common() + "--script " + dir.File("script.txt") + " --quit-after 10000 --record " +
+                                      dir.File("recorded.txt"));
+  EXPECT_EQ(recorded.status, 0) << recorded.output;
+  const std::string text = dir.Read("recorded.txt");
+  for (const char* line : {" pad added\n", " pad down Left\n", " pad up Left\n", " pad axis lefty -20000\n",
+                           " pad axis lefty 0\n", " pad down Right\n", "# finished in 3 moves"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+  EXPECT_EQ(text.find("key "), std::string::npos) << text;
+  const ProgramRun replayed = Glimmer(Common() + "--replay " + dir.File("recorded.txt"));
+  EXPECT_EQ(replayed.status, 0) << replayed.output << text;
+  EXPECT_NE(replayed.output.find("finished in 3 moves"), std::string::npos) << replayed.output;
+}

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
+#include "platform/Gamepad.h"
 #include "platform/Platform.h"
 #include "platform/headless/TestHooks.h"
 #include "screens/GameResources.h"
@@ -119,4 +120,27 @@ TEST_F(GameStartup, AKeyDuringTheLogoSkipsTheRestOfIt) {
   // The studio logo stops at the press; the game's own logo plays in full (5 s).
   EXPECT_GE(took, 5000u);
   EXPECT_LT(took, 6000u);
+}
+
+// The controller skips a logo as a key does: A, B or Start.
+TEST_F(GameStartup, APadButtonDuringTheLogoSkipsTheRestOfIt) {
+  game.Init(0);
+  GameSetupBeforeDisplay();
+  OpenDisplay();
+  for (platform::PadButton button : {platform::PadButton::A, platform::PadButton::B, platform::PadButton::Start}) {
+    SCOPED_TRACE(platform::PadButtonName(button));
+    const uint64_t start = platform::Millis();
+    platform::Event pad;
+    pad.kind = platform::EventKind::PadAdded;
+    platform::headless::ScheduleEvent(start + 100, pad);
+    pad.kind = platform::EventKind::PadButtonDown;
+    pad.pad = static_cast<int>(button);
+    platform::headless::ScheduleEvent(start + 500, pad);
+    pad.kind = platform::EventKind::PadButtonUp;
+    platform::headless::ScheduleEvent(start + 550, pad);
+    GameShowSplashes();
+    const uint64_t took = platform::Millis() - start;
+    EXPECT_GE(took, 5000u);
+    EXPECT_LT(took, 6000u);
+  }
 }

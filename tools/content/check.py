@@ -72,7 +72,7 @@ MANIFEST_KEYS = {
     "menuplaybuttonsettings": PLAIN5, "hintplaybuttonsettings": PLAIN5,
     # in-game menu and hint overlay
     "showmap": LOC14, "restartlevel": LOC14, "exitlevel": LOC14, "popupoptions": LOC14,
-    "returntogame": LOC14, "undolastmove": LOC14, "popupback": LOC14,
+    "returntogame": LOC14, "undolastmove": LOC14, "popupback": LOC14, "showsolution": LOC14,
     "popupmusicslidersettings": SLIDER4, "popupsoundslidersettings": SLIDER4,
     "popupmovementspeedslidersettings": SLIDER4, "popupfullscreencheckboxsettings": CHECK4,
     # minimap
@@ -148,7 +148,8 @@ def required_text_keys():
     keys = ["mainmenu", "chooseplayer", "pleaseenteryourname", "profiletaken",
             "cannotcreatemoreplayers", "listmustcontain", "areyousure", "levelselectmsg",
             "newbiemessage", "bestscoreachieved", "lostaglimmer", "congratulations",
-            "letstryanotherlevel", "missedaglimmer", "collisionoccured", "hint", "ending"]
+            "letstryanotherlevel", "missedaglimmer", "collisionoccured", "hint", "ending",
+            "showmedone", "showmeplaying"]
     keys += ["hintmessage%d" % i for i in range(1, 12)]
     keys += ["hint%d" % i for i in range(1, 58)]
     keys += ["storypage%d" % i for i in range(1, 58)]
@@ -157,7 +158,7 @@ def required_text_keys():
     return keys
 
 # Texts drawn as one-line captions or labels: a "|" would be drawn or ignored.
-ONE_LINE_KEYS = {"mainmenu", "chooseplayer", "pleaseenteryourname", "areyousure", "hint"}
+ONE_LINE_KEYS = {"mainmenu", "chooseplayer", "pleaseenteryourname", "areyousure", "hint", "showmeplaying"}
 
 # ----------------------------------------------------------------------------
 
@@ -658,7 +659,7 @@ def check_fit(art, report, data, table, rects, measure):
         messages = {
             "profiletaken": "", "cannotcreatemoreplayers": "", "listmustcontain": "",
             "bestscoreachieved": "|", "lostaglimmer": "|", "missedaglimmer": "",
-            "collisionoccured": "",
+            "collisionoccured": "", "showmedone": "|",
         }
         combined = dict((k, p + texts[k]) for k, p in messages.items() if k in texts)
         if "congratulations" in texts and "letstryanotherlevel" in texts:
@@ -716,8 +717,8 @@ def check_fit(art, report, data, table, rects, measure):
                              % (bf[1], key, label, w, size, room))
 
         # Hint overlay: size 22, centred on x 400 from y 225, wrap at 40, gap 5,
-        # inside the panel and above the Return button.
-        ret = rect("returntogame")
+        # inside the panel and above its buttons (Show Me over Return).
+        ret = rect("showsolution") or rect("returntogame")
         for i in range(1, 58):
             key = "hint%d" % i
             if key not in texts:

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "gameplay/TutorialMessage.h"
+#include "readers/SolutionFile.h"
 
 namespace levels {
 
@@ -86,6 +87,14 @@ std::string LevelListText(const std::vector<Level>& levels) {
   return s;
 }
 
+std::string SolutionText(const Level& level) {
+  const std::string source = std::filesystem::path(level.file).filename().string();
+  return SolutionFileText(level.solution, "Level " + std::to_string(level.number) + ", " + level.name +
+                                              ": the reference solution (U D L R, Z undo).\n"
+                                              "Written by glimmer-levels build from levels/" + source +
+                                              ": edit that, not this file.");
+}
+
 SimOptions OptionsFor(int levelNumber, int speed, int startDelay) {
   SimOptions o;
   o.speed = speed;
@@ -141,6 +150,11 @@ LevelReport CheckOne(const Paths& paths, const Level& level, std::vector<Diagnos
   }
   if (*onDisk != WriteMap(map)) {
     r.result = "map out of date: run glimmer-levels build";
+    return r;
+  }
+  auto solution = ReadFileText(paths.SolutionFile(level));
+  if (!solution || *solution != SolutionText(level)) {
+    r.result = std::string("solution file ") + (solution ? "out of date" : "missing") + ": run glimmer-levels build";
     return r;
   }
   std::string why = Judge(level, map, OptionsFor(level.number), r.moves, &r.tutorial);

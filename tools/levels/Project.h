@@ -1,7 +1,7 @@
 #pragma once
 // The level collection of the repository: the sources under levels/, the
-// compiled maps under content/data/maps/ and the level list
-// content/levelselect.ini.
+// compiled maps under content/data/maps/, the solutions under
+// content/data/solutions/ and the level list content/levelselect.ini.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +21,9 @@ struct Paths {
   std::string Maps() const { return Content() + "/data/maps"; }
   std::string LevelList() const { return Content() + "/levelselect.ini"; }
   std::string MapFile(const Level& l) const { return Maps() + "/" + l.mapName + ".map"; }
+  // The reference solution the game plays on the hint overlay's "Show me" (readers/SolutionFile.h).
+  std::string Solutions() const { return Content() + "/data/solutions"; }
+  std::string SolutionFile(const Level& l) const { return Solutions() + "/" + l.mapName + ".txt"; }
 };
 
 // Reads every levels/NN-*.level file, sorted by number. Also reports
@@ -33,6 +36,9 @@ MapData CompiledMap(const Level& level);
 
 // The text of content/levelselect.ini for the levels, in order.
 std::string LevelListText(const std::vector<Level>& levels);
+
+// The text of a level's solution file (content/data/solutions/<map>.txt).
+std::string SolutionText(const Level& level);
 
 // The rules model's options for playing level `levelNumber` as the play
 // screen starts it (its tutorial chain), at `speed` after `startDelay` ticks.

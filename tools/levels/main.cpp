@@ -1,6 +1,6 @@
 // glimmer-levels: compiles, checks, pictures and solves the game's levels.
 //
-//   glimmer-levels build              compile every level and write content/levelselect.ini
+//   glimmer-levels build              compile every level, write its solution file and content/levelselect.ini
 //   glimmer-levels check [N...]       check levels (all by default); non-zero exit on any failure.
 //                                     Each designed level's solution is also played through the
 //                                     game (--game FILE, else $GLIMMER_BINARY, else the glimmer
@@ -65,7 +65,7 @@ int Build(const Paths& paths, const std::vector<Level>& all) {
     std::cerr << "nothing written: " << problems.size() << " broken rule(s)\n";
     return 1;
   }
-  int written = 0;
+  int written = 0, solutions = 0;
   for (const Level& l : all) {
     bool changed = false;
     if (!WriteFileIfChanged(paths.MapFile(l), WriteMap(CompiledMap(l)), changed)) {
@@ -73,13 +73,18 @@ int Build(const Paths& paths, const std::vector<Level>& all) {
       return 1;
     }
     written += changed;
+    if (!WriteFileIfChanged(paths.SolutionFile(l), SolutionText(l), changed)) {
+      std::cerr << paths.SolutionFile(l) << ": cannot write\n";
+      return 1;
+    }
+    solutions += changed;
   }
   bool changed = false;
   if (!WriteFileIfChanged(paths.LevelList(), LevelListText(all), changed)) {
     std::cerr << paths.LevelList() << ": cannot write\n";
     return 1;
   }
-  std::cout << all.size() << " levels, " << written << " map(s) written"
+  std::cout << all.size() << " levels, " << written << " map(s) written, " << solutions << " solution file(s) written"
             << (changed ? ", level list written" : "") << "\n";
   return 0;
 }
