@@ -398,10 +398,10 @@ void TPlayingGame::Draw() {
   if (auto button = NewMenu ? NewMenu->FindButton(kHintButton) : nullptr; button && button->Active) {
     const std::string label = Localize("hint");
     if (button->MouseOver) {
-      DrawTextLines(label, 264, 553, 1, 0, 0, 0, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
+      DrawTextLines(label, 264, 552, 1, 0, 0, 0, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
     } else {
-      DrawTextLines(label, 266, 555, 1, 0, 0, 0, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
-      DrawTextLines(label, 264, 553, 1, 255, 255, 255, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
+      DrawTextLines(label, 266, 554, 1, 0, 0, 0, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
+      DrawTextLines(label, 264, 552, 1, 255, 255, 255, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
     }
     platform::SetColor(255, 255, 255);
   }

@@ -22,8 +22,9 @@ What it checks:
     its size, against the room its screen leaves. The font is
     content/data/fonts/bluebold.ttf, or the file named by GLIMMER_FONT.
 Pictures and the font are taken from --art (default: the repository's own
-content folder); without pictures, names and sizes are not checked and the
-usual sizes of the button pieces are assumed.
+content folder); without pictures, names and sizes are not checked, the
+usual sizes of the localised button pieces are assumed and plain buttons and
+check boxes are left out of the layout check.
 
 Usage: tools/content/check.py [--root DIR] [--art CONTENT_DIR] [--no-fit]
 Exit status 0 when everything passes, 1 otherwise.
@@ -299,11 +300,17 @@ def button_rect(key, value, pieces):
         width = left_w + int(f[10]) + right_w
         x = (SCREEN_W - width) // 2 if f[11] == "1" else int(f[8])
         return (x, int(f[9]), x + width, int(f[9]) + height)
+    # A plain button or check box is as large as its picture: without the
+    # picture there is no size to check it by.
     if form == PLAIN5:
-        w, h = pieces.get("menus/" + f[1], (64, 64))
+        if "menus/" + f[1] not in pieces:
+            return None
+        w, h = pieces["menus/" + f[1]]
         return (int(f[3]), int(f[4]), int(f[3]) + w, int(f[4]) + h)
     if form == CHECK4:
-        w, h = pieces.get("menus/" + f[2], (64, 64))
+        if "menus/" + f[2] not in pieces:
+            return None
+        w, h = pieces["menus/" + f[2]]
         return (int(f[0]), int(f[1]), int(f[0]) + w, int(f[1]) + h)
     return None
 

@@ -45,8 +45,8 @@ FAULTS = [
     ("duplicate key", replace(SETTINGS, b'<HollowLantern value="0" />',
                               b'<HollowLantern value="0" />\n<hollowlantern value="0" />'),
      "given twice"),
-    ("13-field button", replace(SETTINGS, b"b_lo_r.png,668,10,60,0,-1,-1\" />\n\n    <!-- Character",
-                                b"b_lo_r.png,668,10,60,0,-1\" />\n\n    <!-- Character"),
+    ("13-field button", replace(SETTINGS, b"b_lo_r.png,668,10,60,0,-1,-1\" />",
+                                b"b_lo_r.png,668,10,60,0,-1\" />"),
      "needs 14 fields"),
     ("wrong button name", replace(SETTINGS, b"main_quit_button,btn_quit", b"main_exit_button,btn_quit"),
      "the screen asks for"),
@@ -57,8 +57,8 @@ FAULTS = [
      "without extension"),
     ("overlapping buttons", replace(SETTINGS, b"b_lo_r.png,0,238,200,1", b"b_lo_r.png,0,200,200,1"),
      "overlap on the title screen"),
-    ("button off the screen", replace(SETTINGS, b"b_lo_r.png,668,10,60,0,-1,-1\" />\n\n    <!-- Character",
-                                      b"b_lo_r.png,760,10,60,0,-1,-1\" />\n\n    <!-- Character"),
+    ("button off the screen", replace(SETTINGS, b"b_lo_r.png,668,10,60,0,-1,-1\" />",
+                                      b"b_lo_r.png,760,10,60,0,-1,-1\" />"),
      "runs off the screen"),
     ("steering distance too short", replace(SETTINGS, b'"96"', b'"20"'), "must be over 24"),
     ("no byte-order mark", replace(ENGLISH, b"\xef\xbb\xbf_bom=", b"_bom="), "byte-order mark"),
@@ -141,6 +141,10 @@ class CheckTest(unittest.TestCase):
         art = font_and_art()
         if not art:
             self.skipTest("no game font here; set GLIMMER_ART to a content folder that has it")
+        try:
+            import PIL  # noqa: F401  (the checker measures text with it)
+        except ImportError:
+            self.skipTest("Pillow is not installed: the checker cannot measure text")
         for name, edit, message in FIT_FAULTS:
             with self.subTest(name):
                 tmp = self.copy()
