@@ -14,6 +14,7 @@
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/ProgramFolder.h"
+#include "core/RunWatchdog.h"
 #include "core/Version.h"
 #include "gameplay/PlayingGame.h"
 #include "gfx/Support.h"
@@ -154,13 +155,30 @@ int main(int argc, char** argv) {
   game.DebugReset();
   game.FixedRateLogic.Init();
   game.NoTimingTicks = 3;
+  // A scripted or replayed run always ends, whatever screen its last input
+  // left the game on: the watchdogs count game time on every screen.
+  const uint64_t deadline = watchdog::ScriptDeadline(platform::IsHeadless(), !cl.platform.scriptFile.empty(),
+                                                     platform::ScriptEndMs(), cl.platform.quitAfterMs);
+  bool watchdogStopped = false;
   for (;;) {
     if (game.MainLogicLoop() == -1) break;
+    replay::Watch();
     if (replay::Ended()) break;
+    if (deadline > 0 && platform::Millis() > deadline) {
+      const TScreen* screen = game.CurrentTScreen;
+      std::fprintf(stderr,
+                   "glimmer: stopped by the watchdog at %llu ms of game time (the script ended at %llu ms), "
+                   "on the %s screen\n",
+                   static_cast<unsigned long long>(platform::Millis()),
+                   static_cast<unsigned long long>(deadline - watchdog::kScriptGraceMs),
+                   screen && !screen->name.empty() ? screen->name.c_str() : "unnamed");
+      watchdogStopped = true;
+      break;
+    }
     game.ScreenDraw();
   }
   // A replay that ended any other way (the game left, the window closed) failed.
-  int exitCode = 0;
+  int exitCode = watchdogStopped ? watchdog::kExitStatus : 0;
   if (!cl.replayFile.empty() && replay::ExitCode() != 0) {
     if (replay::ExitCode() < 0) std::printf("level %d not finished: the game ended first\n", cl.level);
     exitCode = 1;
