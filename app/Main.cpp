@@ -21,6 +21,7 @@
 #include "gameplay/Replay.h"
 #include "players/HighScoresScreen.h"
 #include "players/SelectProfile.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
   }
   platform::ChangeFolder(game.ProgramFolder);
   game.SetSubPathWrapper(kSharedFolder);
+  // A copy killed while it wrote left its temporary files (the files
+  // themselves are whole); this copy holds the lock, so they can go.
+  platform::RemoveUnfinishedWrites(game.SubPath);
+  platform::RemoveUnfinishedWrites(game.SubPath + "profiles/");
   game.CheckGoodExit();
   // From here a run that is refused still ends well: a bad argument is not a
   // crash, and the next start keeps the player's settings.
