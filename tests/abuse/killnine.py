@@ -12,10 +12,10 @@ each run it is killed with SIGKILL. After every kill:
     only the played level's entry changed, and only downwards; the
     settings: the same player);
   - the finished levels never go backwards;
-  - the next start runs (exit status 0) and leaves the files as good,
-    keeping the player: after a run that changed its settings the game
-    puts back the packaged defaults, with the same player (its crash
-    recovery), and that is the only other state the settings may take.
+  - the next start runs (exit status 0) and leaves the files as good, with
+    the same settings: the game puts back its packaged defaults only after
+    a run that changed a setting (its crash recovery), and these runs
+    change none.
 
 The score table is made worse for the level about to be played now and then,
 so that the finish writes it.
@@ -276,19 +276,19 @@ class KillRun:
             ini_at_kill = self.read("glimmer.ini")
             out = self.quick_start()
             if "Default ini file restored" in out:
-                if not changed_mark:
-                    raise Check("%s: the next start restored the default settings, though no run changed them" % when)
-                self.restored += 1
+                # These runs never change a setting: the defaults must not come back.
+                raise Check("%s: the next start put back the default settings, though no run changed them%s" %
+                            (when, " (the killed run marked them as changed)" if changed_mark else ""))
             elif self.read("glimmer.ini") != ini_at_kill and ini_at_kill is not None:
                 values = parse_ini(self.read("glimmer.ini")) or {}
                 if values.get(b"PROFILE NAME") != PLAYER.encode():
                     raise Check("%s: the next start changed the settings' player" % when)
             self.check_files(None, level, when + ", after the next start", after_start=True)
         print("killnine: %d kills, seed %d, %d runs played to their end, %.1f s wall; %d levels finished; "
-              "the default settings were put back after %d kills; %d temporary files of cut writes found and "
+              "%d temporary files of cut writes found and "
               "cleared by the next start; every file whole after every kill" %
               (kills, self.args.seed, finished_runs, time.monotonic() - started, len(self.finished),
-               self.restored, self.leftovers))
+               self.leftovers))
 
 
 def main():
