@@ -2,6 +2,7 @@
 // loop until the game asks to end.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -161,9 +162,12 @@ int main(int argc, char** argv) {
   game.FixedRateLogic.Init();
   game.NoTimingTicks = 3;
   // A scripted or replayed run always ends, whatever screen its last input
-  // left the game on: the watchdogs count game time on every screen.
-  const uint64_t deadline = watchdog::ScriptDeadline(platform::IsHeadless(), !cl.platform.scriptFile.empty(),
-                                                     platform::ScriptEndMs(), cl.platform.quitAfterMs);
+  // left the game on: the watchdogs count game time on every screen. Loading
+  // takes a number of frames, so its game time grows with --frame-ms: the
+  // script's lines due by then come now, and the grace starts no earlier.
+  const uint64_t deadline =
+      watchdog::ScriptDeadline(platform::IsHeadless(), !cl.platform.scriptFile.empty(),
+                               std::max(platform::ScriptEndMs(), platform::Millis()), cl.platform.quitAfterMs);
   bool watchdogStopped = false;
   for (;;) {
     if (game.MainLogicLoop() == -1) break;

@@ -12,7 +12,8 @@ inline constexpr uint64_t kScriptGraceMs = 20000;
 inline constexpr int kExitStatus = 3;
 
 // The game time after which a run stops; 0 when no watchdog guards it (a
-// window, or a headless run without a script).
+// window, or a headless run without a script). `scriptEndMs`: the script's
+// last line, or the end of loading when that comes later.
 uint64_t ScriptDeadline(bool headless, bool hasScript, uint64_t scriptEndMs, int64_t quitAfterMs);
 
 }  // namespace watchdog

@@ -117,6 +117,9 @@ TEST_F(ReplayRun, AScriptRunEndsOnAnyScreen) {
       {"--screen credits --quit-after 30000", "500 key press Down\n", 0, ""},
       // A script that closes the game ends normally.
       {"--level 7", "3000 key press M\n4000 close\n", 0, ""},
+      // Loading takes frames: at a second per frame it outlasts this script
+      // (the monkey's input, shrunk), whose close still ends the game well.
+      {"--level 7 --frame-ms 1000", "14402 close\n", 0, ""},
   };
   for (const auto& c : cases) {
     dir.Write("script.txt", c.script);
