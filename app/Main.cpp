@@ -176,8 +176,8 @@ int main(int argc, char** argv) {
     if (deadline > 0 && platform::Millis() > deadline) {
       const TScreen* screen = game.CurrentTScreen;
       std::fprintf(stderr,
-                   "glimmer: stopped by the watchdog at %llu ms of game time (the script ended at %llu ms), "
-                   "on the %s screen\n",
+                   "glimmer: stopped by the watchdog at %llu ms of game time, 20 s after the script's end "
+                   "(its last line or the end of loading, at %llu ms), on the %s screen\n",
                    static_cast<unsigned long long>(platform::Millis()),
                    static_cast<unsigned long long>(deadline - watchdog::kScriptGraceMs),
                    screen && !screen->name.empty() ? screen->name.c_str() : "unnamed");

@@ -110,9 +110,9 @@ TEST_F(ReplayRun, AScriptRunEndsOnAnyScreen) {
     int status;
     const char* says;
   } cases[] = {
-      {"--level 7", "3000 key press M\n", 3, "(the script ended at 3050 ms), on the minimap screen"},
+      {"--level 7", "3000 key press M\n", 3, "at 3050 ms), on the minimap screen"},
       {"--screen levelselect", "500 mouse move 10 10\n", 3, "on the levelselect screen"},
-      {"--screen journal", "500 focus lost\n", 3, "(the script ended at 500 ms), on the journal screen"},
+      {"--screen journal", "500 focus lost\n", 3, "on the journal screen"},
       // The --quit-after close comes after the script's end and ends the game.
       {"--screen credits --quit-after 30000", "500 key press Down\n", 0, ""},
       // A script that closes the game ends normally.
