@@ -46,7 +46,8 @@ constexpr int kFrameMs = 16;
 constexpr int kPlayMs = 3000;   // game time played per input
 
 struct World {
-  std::string mapFile;   // prog/data/maps/level0.map
+  std::string startFolder;   // libFuzzer's own folder: its corpus paths are relative
+  std::string mapFile;       // prog/data/maps/level0.map
   std::unique_ptr<TGlimmer> game;
 };
 
@@ -62,6 +63,7 @@ std::string ContentFolder() {
 World& TheWorld() {
   static World* world = [] {
     auto* w = new World;
+    w->startFolder = fs::current_path().string();
     char pattern[] = "/tmp/glimmer-fuzz-XXXXXX";
     const char* made = mkdtemp(pattern);
     if (!made) std::abort();
@@ -171,8 +173,25 @@ std::size_t Act(const std::uint8_t* in, std::size_t n, std::size_t i, int& keyHe
 
 }  // namespace
 
+namespace {
+
+// The game runs in its program folder (it reads its files by relative
+// paths); libFuzzer, between inputs, in the folder it was started in.
+int PlayOne(World& w, const std::uint8_t* data, std::size_t size);
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   World& w = TheWorld();
+  if (!platform::ChangeFolder(w.game->ProgramFolder)) std::abort();
+  const int result = PlayOne(w, data, size);
+  fs::current_path(w.startFolder);
+  return result;
+}
+
+namespace {
+
+int PlayOne(World& w, const std::uint8_t* data, std::size_t size) {
   TGlimmer& game = *w.game;
   std::size_t inputLen = 0;
   if (size > 0) {
@@ -210,3 +229,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Settle(game);
   return 0;
 }
+
+}  // namespace
