@@ -286,12 +286,20 @@ def main():
         for seed in args.seed:
             rng = random.Random(seed)
             home = runner.fresh_home()
-            planned = 0
+            played = 0
             index = 0
-            while planned < args.game_seconds * 1000:
+            # Runs that end early (a close, the Quit button) do not count in
+            # full: the seed plays on until its game time is reached.
+            seed_planned = 0
+            while played < args.game_seconds * 1000:
+                if seed_planned > 6 * args.game_seconds * 1000:
+                    failed = True
+                    print("monkey: seed %d FAILED: its runs keep ending early (%d ms played of %d planned)" %
+                          (seed, played, seed_planned))
+                    break
                 length = min(rng.randint(args.run_seconds * 250, args.run_seconds * 1000),
-                             args.game_seconds * 1000 - planned)
-                length = max(length, 1000)
+                             args.game_seconds * 1000 - played + SHOT_EVERY_MS)
+                length = max(length, SHOT_EVERY_MS)
                 plan = make_plan(rng, length, buttons, levels)
                 # The data folder as it was before this run, for the shrinking.
                 state = os.path.join(runner.work, "state")
@@ -299,7 +307,8 @@ def main():
                 shutil.copytree(home, state, symlinks=True)
                 failure, reached, out = runner.run(plan, home)
                 runs += 1
-                planned += length
+                played += reached
+                seed_planned += length
                 total_planned += length
                 total_reached += reached
                 if failure:
