@@ -85,8 +85,9 @@ FILES = [
     ]),
     ("map", "prog", "data/maps/level01.map", ["--level", "1"], [
         ("a layer tag removed", lambda d: d.replace(b"OBJECT", b"OBJEKT")),
-        ("size 0 x 0", lambda d: d[:6] + b"\0" * 16 + d[22:]),
-        ("size 65535", lambda d: d[:6] + b"\xff" * 16 + d[22:]),
+        # The FRINGE chunk's width and height, 22 and 26 bytes after its tag.
+        ("size 0 x 0", lambda d: d[:22] + b"\0" * 8 + d[30:]),
+        ("size 65535 x 65535", lambda d: d[:22] + b"\xff\xff\0\0" * 2 + d[30:]),
         ("every tile 0xFFFF", lambda d: d[:30] + b"\xff" * (len(d) - 30)),
     ]),
 ]
