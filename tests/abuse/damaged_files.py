@@ -87,7 +87,7 @@ FILES = [
         ("a layer tag removed", lambda d: d.replace(b"OBJECT", b"OBJEKT")),
         # The FRINGE chunk's width and height, 22 and 26 bytes after its tag.
         ("size 0 x 0", lambda d: d[:22] + b"\0" * 8 + d[30:]),
-        ("size 65535 x 65535", lambda d: d[:22] + b"\xff\xff\0\0" * 2 + d[30:]),
+        ("width and height bytes all 0xFF", lambda d: d[:22] + b"\xff\xff\0\0" * 2 + d[30:]),
         ("every tile 0xFFFF", lambda d: d[:30] + b"\xff" * (len(d) - 30)),
     ]),
 ]
