@@ -137,7 +137,7 @@ def run_case(game, content, row, where, rel, start, name, damage, keep):
             f.write("13000 click 400 300\n16000 key press Enter\n18000 close\n")
         cmd = ["timeout", "-s", "KILL", "120", game, "--headless", "--content", prog, "--script", script]
         # A first clean start makes the settings and the table whole.
-        first = subprocess.run(cmd, cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        first = subprocess.run(cmd, cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         if first.returncode != 0:
             return ("setup", "the undamaged start failed with %d: %s" %
                     (first.returncode, first.stdout.decode("utf-8", "replace")[-500:]))
@@ -153,7 +153,7 @@ def run_case(game, content, row, where, rel, start, name, damage, keep):
         log = os.path.join(shared, "ErrorLog.txt")
         if os.path.exists(log):
             os.unlink(log)
-        proc = subprocess.run(cmd + start, cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        proc = subprocess.run(cmd + start, cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         out = proc.stdout.decode("utf-8", "replace")
         errlog = open(log, encoding="utf-8", errors="replace").read() if os.path.exists(log) else ""
         said = [l for l in (out + "\n" + errlog).splitlines()

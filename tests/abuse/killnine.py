@@ -148,7 +148,7 @@ class KillRun:
 
     def start_game(self, extra):
         cmd = ["timeout", "-s", "KILL", "300", self.game, "--headless"] + extra
-        return subprocess.Popen(cmd, cwd=self.work, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        return subprocess.Popen(cmd, cwd=self.work, env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
     def kill_game(self, proc):
         """SIGKILL to the game itself (the child of its timeout wrapper)."""
