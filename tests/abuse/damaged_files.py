@@ -52,7 +52,7 @@ COMMON = [
 FILES = [
     ("settings", "data", "glimmer.ini", [], [
         ("no = on its lines", lambda d: d.replace(b"=", b" ")),
-        ("numbers out of range", lambda d: re.sub(rb"=(-?\d+)\r\n", b"=-99999999999999999999\r\n", d)),
+        ("numbers out of range", lambda d: re.sub(rb"=-?\d+(\r?\n)", rb"=-99999999999999999999\1", d)),
         ("lone LF line ends", lambda d: d.replace(b"\r\n", b"\n")),
     ]),
     ("profile", "data", "profiles/%s.dat" % PLAYER, ["--screen", "levelselect"], [
