@@ -232,18 +232,21 @@ def shrink(runner, plan, home_state, failure, budget_s):
     want = runner.kind(failure)
     deadline = time.monotonic() + budget_s
 
+    # The closing line stays: without it any script would run on until the
+    # watchdog, which would pass for a hang.
+    closing = plan.lines[-1]
+
     def fails(lines):
         if time.monotonic() > deadline:
             return False
         home = runner.fresh_home()
         if home_state:
             shutil.copytree(home_state, home, dirs_exist_ok=True, symlinks=True)
-        end = max([t for t, _ in lines] + [0])
-        trial = Plan(plan.args, plan.frame_ms, end, lines)
+        trial = Plan(plan.args, plan.frame_ms, closing[0], lines + [closing])
         got, _, _ = runner.run(trial, home, shots=False)
         return runner.kind(got) == want
 
-    lines = list(plan.lines)
+    lines = list(plan.lines[:-1])
     n = 2
     while len(lines) >= 2 and time.monotonic() < deadline:
         chunk = max(1, len(lines) // n)
@@ -259,7 +262,9 @@ def shrink(runner, plan, home_state, failure, budget_s):
             if chunk == 1:
                 break
             n = min(len(lines), n * 2)
-    return lines, time.monotonic() <= deadline
+    if len(lines) == 1 and fails([]):
+        lines = []
+    return lines + [closing], time.monotonic() <= deadline
 
 
 def main():
