@@ -2,6 +2,7 @@
 // loop until the game asks to end.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,12 +15,14 @@
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/ProgramFolder.h"
+#include "core/RunWatchdog.h"
 #include "core/Version.h"
 #include "gameplay/PlayingGame.h"
 #include "gfx/Support.h"
 #include "gameplay/Replay.h"
 #include "players/HighScoresScreen.h"
 #include "players/SelectProfile.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -105,6 +108,10 @@ int main(int argc, char** argv) {
   }
   platform::ChangeFolder(game.ProgramFolder);
   game.SetSubPathWrapper(kSharedFolder);
+  // A copy killed while it wrote left its temporary files (the files
+  // themselves are whole); this copy holds the lock, so they can go.
+  platform::RemoveUnfinishedWrites(game.SubPath);
+  platform::RemoveUnfinishedWrites(game.SubPath + "profiles/");
   game.CheckGoodExit();
   // From here a run that is refused still ends well: a bad argument is not a
   // crash, and the next start keeps the player's settings.
@@ -180,14 +187,34 @@ int main(int argc, char** argv) {
   game.NoTimingTicks = 3;
   uint64_t frames = 0;
   std::string benchScreen;
+  // A scripted or replayed run always ends, whatever screen its last input
+  // left the game on: the watchdogs count game time on every screen. Loading
+  // takes a number of frames, so its game time grows with --frame-ms: the
+  // script's lines due by then come now, and the grace starts no earlier.
+  const uint64_t deadline =
+      watchdog::ScriptDeadline(platform::IsHeadless(), !cl.platform.scriptFile.empty(),
+                               std::max(platform::ScriptEndMs(), platform::Millis()), cl.platform.quitAfterMs);
+  bool watchdogStopped = false;
   for (;;) {
     if (game.MainLogicLoop() == -1) break;
+    replay::Watch();
     if (replay::Ended()) break;
+    if (deadline > 0 && platform::Millis() > deadline) {
+      const TScreen* screen = game.CurrentTScreen;
+      std::fprintf(stderr,
+                   "glimmer: stopped by the watchdog at %llu ms of game time, 20 s after the script's end "
+                   "(its last line or the end of loading, at %llu ms), on the %s screen\n",
+                   static_cast<unsigned long long>(platform::Millis()),
+                   static_cast<unsigned long long>(deadline - watchdog::kScriptGraceMs),
+                   screen && !screen->name.empty() ? screen->name.c_str() : "unnamed");
+      watchdogStopped = true;
+      break;
+    }
     game.ScreenDraw();
     if (cl.bench) BenchFrame(game, ++frames, benchScreen);
   }
   // A replay that ended any other way (the game left, the window closed) failed.
-  int exitCode = 0;
+  int exitCode = watchdogStopped ? watchdog::kExitStatus : 0;
   if (!cl.replayFile.empty() && replay::ExitCode() != 0) {
     if (replay::ExitCode() < 0) std::printf("level %d not finished: the game ended first\n", cl.level);
     exitCode = 1;

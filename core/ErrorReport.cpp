@@ -133,16 +133,29 @@ void ReportWarning(const std::string& text) {
   WriteErrorLog((Game && !Game->SubPath.empty()) ? Game->SubPath : std::string(), text);
 }
 
+std::string PictureLoadError(const std::string& what, const std::string& path) {
+  std::string text = "Error loading " + what + " " + path;
+  // A picture named by an entry the manifest lacks (or leaves empty) comes
+  // here as a bare folder or a bare extension: say so, or the message names
+  // nothing the modder could look for.
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.find('.');
+  if (name.empty() || dot == 0 || platform::FolderExists(path))
+    text += " (no file name: an entry of the resource manifest settings.xml is missing or empty)";
+  return text;
+}
+
 platform::TexturePtr LoadImageOrFail(const std::string& path, int flags) {
   auto t = platform::LoadTexture(path, flags);
-  if (!t) ReportError("Error loading bitmap " + path, 1);
+  if (!t) ReportError(PictureLoadError("bitmap", path), 1);
   return t;
 }
 
 platform::TexturePtr LoadAnimImageOrFail(const std::string& path, int cellW, int cellH, int first, int count,
                                          int flags) {
   auto t = platform::LoadAnimTexture(path, cellW, cellH, first, count, flags);
-  if (!t) ReportError("Error loading anim bitmap " + path, 1);
+  if (!t) ReportError(PictureLoadError("anim bitmap", path), 1);
   return t;
 }
 

@@ -33,6 +33,9 @@ class TErrorBoxCloser {
 // Writes the three-line error log (date, time, text); false when it cannot.
 bool WriteErrorLog(const std::string& folder, const std::string& text);
 
+// "Error loading <what> <path>", with a word on a path that names no file
+// (a manifest entry missing or empty).
+std::string PictureLoadError(const std::string& what, const std::string& path);
 // Load-or-stop wrappers for packaged files.
 platform::TexturePtr LoadImageOrFail(const std::string& path, int flags);
 platform::TexturePtr LoadAnimImageOrFail(const std::string& path, int cellW, int cellH, int first, int count,

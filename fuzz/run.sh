@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs one fuzz target on its seed corpus.
 #   fuzz/run.sh NAME [SECONDS] [more libFuzzer options]
-# NAME is manifest, language, levellist, map, settings, profile or
-# bestscores. New inputs the run finds go to build/fuzz/corpus/NAME (the
-# seeds in fuzz/corpus stay as they are); a crash, hang or leak is written
-# to build/fuzz/artifacts/NAME/.
+# NAME is manifest, language, levellist, map, settings, profile,
+# bestscores or levelstart. New inputs the run finds go to
+# build/fuzz/corpus/NAME (the seeds in fuzz/corpus stay as they are); a
+# crash, hang or leak is written to build/fuzz/artifacts/NAME/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 name=$1

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/Game.h"
+#include "core/Globals.h"
 #include "core/Input.h"
 #include "core/PadInput.h"
 #include "platform/Gamepad.h"
@@ -251,13 +253,24 @@ void Tick(const PlayView& view) {
       s.nextEnterMs = now + kEnterRepeatMs;
     }
   }
-  const uint64_t lastInput = std::max(s.levelStart + s.lastEventMs, s.driver.LastProgressMs());
-  if (s.replaying && s.scheduled && s.exitCode < 0 &&
-      platform::Millis() > lastInput + static_cast<uint64_t>(kGraceMs)) {
-    std::printf("level %d not finished: %d of %d glimmers, %d moves\n", iLevelIndex + 1, iGlimmersFound,
-                iGlimmerTotal, iMoves);
-    s.exitCode = 1;
-  }
+  Watch();
+}
+
+void Watch() {
+  State& s = S();
+  if (!s.replaying || s.exitCode >= 0) return;
+  const uint64_t now = platform::Millis();
+  // Counted from the program's start until the level has started.
+  const uint64_t lastInput = s.scheduled ? std::max(s.levelStart + s.lastEventMs, s.driver.LastProgressMs()) : 0;
+  if (now <= lastInput + static_cast<uint64_t>(kGraceMs)) return;
+  std::printf("level %d not finished: %d of %d glimmers, %d moves", iLevelIndex + 1, iGlimmersFound, iGlimmerTotal,
+              iMoves);
+  // A replay can leave the level's screen (the minimap, the menu's screens):
+  // the time counts there too, and the line says where the game was.
+  const TScreen* screen = Game ? Game->CurrentTScreen : nullptr;
+  if (screen && screen->name != "game") std::printf(", on the %s screen", screen->name.c_str());
+  std::printf("\n");
+  s.exitCode = 1;
 }
 
 void LevelFinished(int levelIndex, int moves) {

@@ -29,6 +29,10 @@ inline constexpr int kRecordWaitMs = 10000;
 // From the play screen.
 void LevelStarted();
 void Tick(const PlayView& view = {});
+// The watchdog, called on every frame whatever the screen (and by Tick): a
+// replay not finished kGraceMs of game time after its last input, or whose
+// level has not started kGraceMs after the program's start, has failed.
+void Watch();
 void LevelFinished(int levelIndex, int moves);
 // The finished level's records are written.
 void LevelRecorded();

@@ -105,7 +105,7 @@ void TGameImageNew::LoadAndResize(const std::string& path, int width, int height
     }
     image = platform::CreateTexture(width, height, out.data(), flags == -1 || (flags & 2) != 0);
   }
-  if (!image) ReportError("Error loading bitmap " + path, 1);
+  if (!image) ReportError(PictureLoadError("bitmap", path), 1);
   GetSize();
   MidHandle(midHandle);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 
@@ -236,6 +237,12 @@ void PumpEvents() {
     while (SDL_PollEvent(&ev)) TranslateSdl(ev);
   }
   CheckQuitTime();
+}
+
+uint64_t ScriptEndMs() {
+  uint64_t end = 0;
+  for (const auto& te : S().script) end = std::max(end, te.atMs);
+  return end;
 }
 
 bool PollEvent(Event& out) {

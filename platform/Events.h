@@ -60,6 +60,10 @@ bool KeyHeld(int key);
 bool MouseButtonHeld(int button);
 void MousePosition(int& x, int& y);
 
+// Headless: the game time of the input script's last line, screenshots
+// included (0 without a script).
+uint64_t ScriptEndMs();
+
 // True when the game's window has the input focus (always true headless).
 bool HasFocus();
 

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include <cctype>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -156,6 +158,21 @@ bool WriteFileAtomic(const std::string& path, const std::string& data) {
     ::close(dfd);
   }
   return true;
+}
+
+int RemoveUnfinishedWrites(const std::string& folder) {
+  int removed = 0;
+  const std::string base = WithSlash(folder);
+  for (const std::string& name : ListFiles(folder)) {
+    // mkstemp's six characters after ".tmp", at the end of the name.
+    const std::size_t at = name.size() >= 10 ? name.size() - 10 : std::string::npos;
+    if (at == std::string::npos || at == 0 || name.compare(at, 4, ".tmp") != 0) continue;
+    if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at) + 4, name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      continue;
+    if (::unlink((base + name).c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool TouchFile(const std::string& path) { return FileExists(path) || WriteFileAtomic(path, ""); }

@@ -31,6 +31,11 @@ std::optional<std::string> ReadFileNoFollow(const std::string& path, size_t maxB
 // is then untouched).
 bool WriteFileAtomic(const std::string& path, const std::string& data);
 
+// Deletes what writes cut short by a killed program left in `folder`: the
+// temporary files of WriteFileAtomic ("NAME.tmpXXXXXX"). Call it only while
+// no other copy of the game can be writing there. Returns how many went.
+int RemoveUnfinishedWrites(const std::string& folder);
+
 // Creates an empty marker file (atomically).
 bool TouchFile(const std::string& path);
 

@@ -148,7 +148,7 @@ int TPlayerManager::OKClick() {
     return 0;
   }
   game->ProfileName = name;
-  game->IniUpdate(1);
+  game->IniUpdate(0);   // the player only: see SelectProfile
   Close(1);
   return 1;
 }
@@ -165,7 +165,7 @@ int TPlayerManager::CancelClick() {
       game->CurrentProfile.reset();
       game->ProfileName.clear();
     }
-    game->IniUpdate(1);
+    game->IniUpdate(0);   // the player only: see SelectProfile
   }
   Close(1);
   return 0;

@@ -11,7 +11,9 @@ bool SelectProfile(const std::string& name) {
   if (profile->Load() < 0) return false;
   game->ProfileName = name;
   game->CurrentProfile = profile;
-  game->IniUpdate(1);
+  // Only the player changed: not a setting the crash recovery puts back
+  // (it keeps the player anyway), so a crash later keeps the other settings.
+  game->IniUpdate(0);
   return true;
 }
 

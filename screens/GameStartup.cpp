@@ -55,7 +55,10 @@ void GameSetupBeforeDisplay() {
   SetLanguage(std::to_string(game.Language), game.ProgramFolder, [&](const LanguageRow& row) {
     game.Language = row.index;
     game.LanguagePath = row.path;
-    game.IniUpdate(1);
+    // Saved, but not marked as a change: the crash recovery puts back the
+    // defaults after a run that changed its settings, and this runs at every
+    // start, so a game killed at any moment lost all the player's settings.
+    game.IniUpdate(0);
   });
   ImageBank = std::make_shared<TImageBankNew>();
   ImageBank->SetPath(game.ImagePath);

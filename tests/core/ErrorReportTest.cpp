@@ -59,3 +59,28 @@ TEST(ErrorBox, BeforeTheDisplayOpensTheSystemBoxShowsIt) {
   EXPECT_EQ(platform::MessageBoxCount(), before + 1);
   platform::Shutdown();
 }
+
+// A picture named by a manifest entry that is missing or empty reaches the
+// loader as a bare folder or a bare extension; the damaged-files check found
+// "Error loading bitmap .../data/graphics", which names nothing to look for.
+TEST(ErrorReport, APictureWithoutAFileNameSaysAManifestEntryIsMissing) {
+  testsupport::TempFolder dir;
+  dir.Write("graphics/a.png", "x");
+  const std::string hint = "an entry of the resource manifest settings.xml is missing or empty";
+  const struct {
+    std::string path;
+    bool says;
+  } cases[] = {
+      {dir.File("graphics/"), true},
+      {dir.File("graphics"), true},
+      {"data/graphics/.png", true},
+      {"", true},
+      {"data/graphics/absent.png", false},
+      {dir.File("graphics/a.png"), false},
+  };
+  for (const auto& c : cases) {
+    const std::string text = PictureLoadError("bitmap", c.path);
+    EXPECT_EQ(text.rfind("Error loading bitmap " + c.path, 0), 0u) << text;
+    EXPECT_EQ(text.find(hint) != std::string::npos, c.says) << c.path;
+  }
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "platform/Files.h"
@@ -27,6 +28,24 @@ TEST(AtomicWrite, FailedWriteLeavesOldFileWhole) {
     chmod(dir.Path().c_str(), 0700);
   }
   EXPECT_EQ(dir.Read("keep.dat"), "precious");
+}
+
+// A program killed inside WriteFileAtomic leaves its temporary file beside
+// the whole old one; the next start clears exactly those away.
+TEST(AtomicWrite, TheTemporariesOfCutWritesAreCleared) {
+  TempFolder dir;
+  const std::vector<std::string> left = {"glimmer.ini.tmpAb12Cd", "Glimmer.dat.tmpZZZZZZ"};
+  const std::vector<std::string> kept = {"glimmer.ini", "x.tmp", "Kim.dat.tmp12345", ".tmpABCDEF", "a.tmpAB-CDE",
+                                         "notes.tmpABCDEF.txt"};
+  for (const auto& name : left) dir.Write(name, "half");
+  for (const auto& name : kept) dir.Write(name, "whole");
+  ASSERT_TRUE(platform::CreateFolder(dir.File("b.tmpABCDEF")));
+  EXPECT_EQ(platform::RemoveUnfinishedWrites(dir.Path()), 2);
+  std::vector<std::string> want = kept;
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(platform::ListFiles(dir.Path()), want);
+  EXPECT_TRUE(platform::FolderExists(dir.File("b.tmpABCDEF")));
+  EXPECT_EQ(platform::RemoveUnfinishedWrites(dir.File("none")), 0);
 }
 
 TEST(DataPaths, ResolvesCaseAndBackslashesInsideTheRoot) {

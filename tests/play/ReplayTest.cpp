@@ -32,7 +32,8 @@ ProgramRun Glimmer(const std::string& args) {
   const char* binary = std::getenv("GLIMMER_BINARY");
   ProgramRun run;
   if (!binary) return run;
-  FILE* pipe = popen((std::string(binary) + " --headless " + args + " 2>&1").c_str(), "r");
+  // A run that hangs is killed, and fails.
+  FILE* pipe = popen(("timeout -s KILL 120 " + std::string(binary) + " --headless " + args + " 2>&1").c_str(), "r");
   if (!pipe) return run;
   std::array<char, 256> buffer{};
   while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
@@ -87,12 +88,46 @@ TEST_F(ReplayRun, AnUnfinishedOrBrokenReplayFails) {
   } cases[] = {
       {"2000 key press Left 100\n3500 key press Up 100\n", 1, "level 7 not finished: 1 of 1 glimmers"},
       {"2000 key press Upp\n", 2, "line 1"},
+      // The last input leaves the level for the minimap: the watchdog counts
+      // game time there too, so the replay still ends.
+      {"3000 key press M\n", 1, "level 7 not finished: 0 of 1 glimmers, 0 moves, on the minimap screen"},
   };
   for (const auto& c : cases) {
     dir.Write("replay.txt", c.text);
     const ProgramRun run = Glimmer(Common() + "--replay " + dir.File("replay.txt"));
     EXPECT_EQ(run.status, c.status) << c.text << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+  }
+}
+
+// A scripted run ends by itself whatever screen its last line left the game
+// on: 20 s of game time after the script's end (or after --quit-after, when
+// that comes later) the watchdog stops it with exit status 3.
+TEST_F(ReplayRun, AScriptRunEndsOnAnyScreen) {
+  const struct {
+    const char* args;
+    const char* script;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"--level 7", "3000 key press M\n", 3, "at 3050 ms), on the minimap screen"},
+      {"--screen levelselect", "500 mouse move 10 10\n", 3, "on the levelselect screen"},
+      {"--screen journal", "500 focus lost\n", 3, "on the journal screen"},
+      // The --quit-after close comes after the script's end and ends the game.
+      {"--screen credits --quit-after 30000", "500 key press Down\n", 0, ""},
+      // A script that closes the game ends normally.
+      {"--level 7", "3000 key press M\n4000 close\n", 0, ""},
+      // Loading takes frames: at a second per frame it outlasts this script
+      // (the monkey's input, shrunk), whose close still ends the game well.
+      {"--level 7 --frame-ms 1000", "14402 close\n", 0, ""},
+  };
+  for (const auto& c : cases) {
+    dir.Write("script.txt", c.script);
+    const ProgramRun run =
+        Glimmer("--content " + dir.File("prog") + " " + c.args + " --script " + dir.File("script.txt"));
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("stopped by the watchdog") != std::string::npos, c.status == 3) << run.output;
   }
 }
 

@@ -50,6 +50,15 @@ TEST_F(PlayersTest, ANewPlayersFileOpensOnlyTheFirstLevels) {
   EXPECT_EQ(CurrentGlimmerProfile()->Load(), 1);
 }
 
+// Choosing a player writes the settings but is not a change the crash
+// recovery undoes: a game killed after it keeps the player's other settings
+// (kill -9 found every --level start marking the settings as changed).
+TEST_F(PlayersTest, ChoosingAPlayerIsNotASettingsChangeACrashUndoes) {
+  ASSERT_TRUE(SelectProfile("Mira"));
+  EXPECT_NE(ReadText(game->SettingsFilePath()).find("PROFILE NAME=Mira"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(game->SubPath + "inichanged.dat"));
+}
+
 TEST(ProfileText, NumbersAndLinesAsTheyAreRead) {
   const std::string longLine(5000, '1');
   const struct {

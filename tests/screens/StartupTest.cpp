@@ -69,6 +69,27 @@ TEST_F(GameStartup, SettingsAreReadBeforeTheLanguageIsChosen) {
   EXPECT_NE(Localize("mainmenu"), "Main Menu");
 }
 
+// Choosing the language at every start is not a settings change: a game
+// killed after it keeps the player's settings at the next start (the kill -9
+// test found every start marking one, and a kill then put the defaults back).
+TEST_F(GameStartup, AStartIsNotASettingsChangeACrashUndoes) {
+  WriteSettings("MUSIC VOLUME=20\nLANGUAGE=2\n");
+  game.CheckGoodExit();
+  game.Init(0);
+  GameSetupBeforeDisplay();
+  EXPECT_FALSE(platform::FileExists(game.SubPath + "inichanged.dat"));
+  // Killed here: the next start keeps them.
+  TGlimmer next;
+  Game = &next;
+  next.ProgramFolder = game.ProgramFolder;
+  next.SetSubPathWrapper("Fernhollow Vavaz/Glimmer");
+  next.CheckGoodExit();
+  next.Init(0);
+  EXPECT_EQ(next.MusicVolume, 20);
+  EXPECT_EQ(next.Language, 2);
+  Game = &game;
+}
+
 TEST_F(GameStartup, UnknownLanguageKeepsEnglishPictures) {
   // Below the first language and beyond the last one alike: English, not
   // the nearest language.
