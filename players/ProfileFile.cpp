@@ -1,7 +1,6 @@
 #include "players/ProfileFile.h"
 
-#include <climits>
-
+#include "core/LeadingInt.h"
 #include "core/PlayerName.h"
 
 namespace {
@@ -23,29 +22,11 @@ std::string_view Line(std::string_view text, int index) {
   return line;
 }
 
-// Leading blanks and a sign, then digits up to the first other character;
-// 0 without digits; saturated.
-int TextToInt(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
 }  // namespace
 
 ProfileText ParseProfileText(std::string_view text) {
   ProfileText p;
-  const int character = TextToInt(Line(text, 0));
+  const int character = LeadingInt(Line(text, 0));
   p.chosenCharacter = character >= 0 && character < kCharacters ? character : 0;
   p.levelStatus = std::string(Line(text, 1));
   return p;

@@ -1,27 +1,11 @@
 #include "ui/MenuNew.h"
 
-#include <cctype>
-#include <climits>
-
 #include "core/Globals.h"
+#include "core/LeadingInt.h"
 #include "readers/Manifest.h"
 #include "ui/WidgetSupport.h"
 
-int SettingInt(const std::string& field) {
-  size_t i = 0;
-  while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < field.size() && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
-  long long value = 0;
-  for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
-    value = value * 10 + (field[i] - '0');
-    if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
+int SettingInt(const std::string& field) { return LeadingInt(field); }
 
 std::shared_ptr<TMenuNew> TMenuNew::Create(const std::string& mouseOverSound, const std::string& clickSound,
                                            float px, float py, int gap) {
