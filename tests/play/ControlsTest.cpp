@@ -28,15 +28,6 @@ const Rows kRow = {
     "#....G#",
     "#######",
 };
-// The gate straight above the start, a glimmer beside it.
-const Rows kGateLevel = {
-    "#####",
-    "#.T.#",
-    "#gG.#",
-    "#.@.#",
-    "#...#",
-    "#####",
-};
 
 // The seventh level of the list is the first without tutorial messages.
 std::vector<Rows> Seventh(const Rows& level) { return {kRow, kRow, kRow, kRow, kRow, kRow, level}; }

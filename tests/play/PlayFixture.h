@@ -18,6 +18,17 @@ namespace playtest {
 
 using Rows = std::vector<std::string>;
 
+// A small level many tests play: the gate straight above the start, a
+// glimmer beside it.
+inline const Rows kGateLevel = {
+    "#####",
+    "#.T.#",
+    "#gG.#",
+    "#.@.#",
+    "#...#",
+    "#####",
+};
+
 inline constexpr int kWest = 37, kNorth = 38, kEast = 39, kSouth = 40;
 inline constexpr int kEnter = 13, kEscape = 27, kKeyU = 85, kKeyM = 77;
 

@@ -38,15 +38,6 @@ const Rows kCreatureLevel = {
     "#g.......",
     "#########",
 };
-// The gate straight above the start, a glimmer beside it.
-const Rows kGateLevel = {
-    "#####",
-    "#.T.#",
-    "#gG.#",
-    "#.@.#",
-    "#...#",
-    "#####",
-};
 const Rows kOpenLevel = {
     "#######",
     "#@....#",

@@ -14,15 +14,6 @@ using namespace playtest;
 
 namespace {
 
-const Rows kGateLevel = {
-    "#####",
-    "#.T.#",
-    "#gG.#",
-    "#.@.#",
-    "#...#",
-    "#####",
-};
-
 struct ProgramRun {
   int status = -1;
   std::string output;

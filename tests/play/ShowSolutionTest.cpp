@@ -28,14 +28,6 @@ using namespace playtest;
 
 namespace {
 
-const Rows kGateLevel = {
-    "#####",
-    "#.T.#",
-    "#gG.#",
-    "#.@.#",
-    "#...#",
-    "#####",
-};
 // The seventh level of a list is the first without tutorial messages.
 std::vector<Rows> Seven(const Rows& level) { return std::vector<Rows>(7, level); }
 // West, the glimmer to the north, east, into the gate.
