@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "platform/PlatformState.h"
+#include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/video/VideoState.h"
 
@@ -73,45 +74,11 @@ bool OpenHeadless() {
   return true;
 }
 
-// True when an OpenGL renderer draws with a software rasteriser (a machine
-// without a GPU driver). SDL's own software renderer draws the game's frames
-// for about half the processor time there.
-bool DrawsOnSoftwareRasteriser(SDL_Renderer* r) {
-  SDL_RendererInfo ri;
-  if (SDL_GetRendererInfo(r, &ri) != 0 || !ri.name || std::strcmp(ri.name, "opengl") != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned int);
-  void* address = SDL_GL_GetProcAddress("glGetString");
-  if (!address) return false;
-  GetString getString = nullptr;
-  std::memcpy(&getString, &address, sizeof getString);
-  constexpr unsigned int kGlRenderer = 0x1F01;
-  const unsigned char* name = getString(kGlRenderer);
-  if (!name) return false;
-  const std::string renderer(reinterpret_cast<const char*>(name));
-  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
-    if (renderer.find(soft) != std::string::npos) return true;
-  return false;
-}
-
-// Asks a small hidden window whether OpenGL would draw in software, before
-// the game's window is tied to OpenGL.
-bool OpenGlDrawsInSoftware() {
-  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-  if (!probe) return false;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_Renderer* r = SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED);
-  const bool soft = r && DrawsOnSoftwareRasteriser(r);
-  if (r) SDL_DestroyRenderer(r);
-  SDL_DestroyWindow(probe);
-  return soft;
-}
-
 SDL_Renderer* CreateRenderer(SDL_Window* window, DisplayInfo& info) {
   SDL_Renderer* r = nullptr;
   // OpenGL without a GPU costs more than drawing in software; a renderer the
   // player chose (SDL_RENDER_DRIVER) is kept.
-  const char* chosen = std::getenv("SDL_RENDER_DRIVER");
-  if (!(chosen && *chosen) && OpenGlDrawsInSoftware()) {
+  if (detail::OpenGlDrawsInSoftware()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // SDL would otherwise hand the finished frame to the same OpenGL as a
     // texture each frame (its "accelerated framebuffer"), paying the software

@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "platform/PlatformState.h"
+#include "platform/sdl/RendererProbe.h"
 
 namespace platform {
 
@@ -50,6 +51,9 @@ bool Init(const Config& config) {
       }
     }
   } else {
+    // Which renderer suits this machine is asked in a child process while
+    // the game starts up (platform/sdl/RendererProbe.h).
+    detail::StartRendererProbe();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");   // SIGINT/SIGTERM arrive as SDL_QUIT
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
