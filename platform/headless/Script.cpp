@@ -30,6 +30,24 @@ bool ParseInt(const std::string& s, long long& out) {
   return true;
 }
 
+// When a key or pad button line goes down and up: "down" and "up" at the
+// line's time, "press" down then up after an optional hold (50 ms). False
+// when the hold is not a number; `bad` then holds it.
+struct PressTimes {
+  bool down = false, up = false;
+  uint64_t downAt = 0, upAt = 0;
+};
+
+bool ReadPress(std::istringstream& words, const std::string& sub, uint64_t at, PressTimes& out, std::string& bad) {
+  long long holdMs = 50;
+  if (sub == "press" && words >> bad && !ParseInt(bad, holdMs)) return false;
+  out.down = sub != "up";
+  out.downAt = at;
+  out.up = sub != "down";
+  out.upAt = sub == "press" ? at + static_cast<uint64_t>(std::max(0LL, holdMs)) : at;
+  return true;
+}
+
 // UTF-8 text to code points (invalid bytes are taken as Latin-1).
 std::vector<uint32_t> CodePoints(const std::string& s) {
   std::vector<uint32_t> cps;
@@ -124,11 +142,9 @@ bool ParseScript(const std::string& text, std::vector<TimedEvent>& out, std::str
       if (name.empty() && !(words >> name)) return fail("key needs a key name");
       int code = KeyCodeFromName(name);
       if (code < 0) return fail("unknown key '" + name + "'");
-      long long holdMs = 50;
-      if (sub == "press") {
-        std::string w;
-        if (words >> w && !ParseInt(w, holdMs)) return fail("bad hold time '" + w + "'");
-      }
+      PressTimes times;
+      std::string bad;
+      if (!ReadPress(words, sub, te.atMs, times, bad)) return fail("bad hold time '" + bad + "'");
       auto push = [&](EventKind kind, uint64_t t) {
         TimedEvent e;
         e.atMs = t;
@@ -144,9 +160,8 @@ bool ParseScript(const std::string& text, std::vector<TimedEvent>& out, std::str
           events.push_back(c);
         }
       };
-      if (sub == "down" || sub == "press") push(EventKind::KeyDown, te.atMs);
-      if (sub == "up") push(EventKind::KeyUp, te.atMs);
-      if (sub == "press") push(EventKind::KeyUp, te.atMs + static_cast<uint64_t>(std::max(0LL, holdMs)));
+      if (times.down) push(EventKind::KeyDown, times.downAt);
+      if (times.up) push(EventKind::KeyUp, times.upAt);
       continue;
     }
     if (verb == "text") {
@@ -237,11 +252,9 @@ bool ParseScript(const std::string& text, std::vector<TimedEvent>& out, std::str
       if (!(words >> name)) return fail("pad " + sub + " needs a button name");
       const int button = PadButtonFromName(name);
       if (button < 0) return fail("unknown pad button '" + name + "'");
-      long long holdMs = 50;
-      if (sub == "press") {
-        std::string w;
-        if (words >> w && !ParseInt(w, holdMs)) return fail("bad hold time '" + w + "'");
-      }
+      PressTimes times;
+      std::string bad;
+      if (!ReadPress(words, sub, te.atMs, times, bad)) return fail("bad hold time '" + bad + "'");
       auto push = [&](EventKind kind, uint64_t t) {
         TimedEvent e;
         e.atMs = t;
@@ -249,9 +262,8 @@ bool ParseScript(const std::string& text, std::vector<TimedEvent>& out, std::str
         e.event.pad = button;
         events.push_back(e);
       };
-      if (sub != "up") push(EventKind::PadButtonDown, te.atMs);
-      if (sub == "up") push(EventKind::PadButtonUp, te.atMs);
-      if (sub == "press") push(EventKind::PadButtonUp, te.atMs + static_cast<uint64_t>(std::max(0LL, holdMs)));
+      if (times.down) push(EventKind::PadButtonDown, times.downAt);
+      if (times.up) push(EventKind::PadButtonUp, times.upAt);
       continue;
     }
     if (verb == "focus") {

@@ -24,6 +24,7 @@
 #include "screens/JourneyScreens.h"
 #include "screens/LevelSelect.h"
 #include "ui/LocalizedButton.h"
+#include "support/LoopDriver.h"
 
 namespace journeytest {
 namespace {
@@ -102,30 +103,17 @@ void JourneyTest::Enter(TScreen& screen) {
   RunUntil([&] { return !game->GameFade.Active; }, 200);
 }
 
-void JourneyTest::Frame() {
-  platform::SleepMs(16);
-  ASSERT_NE(game->MainLogicLoop(), -1);
-  game->ScreenDraw();
-}
+void JourneyTest::Frame() { testsupport::LoopFrame(*game); }
 
 void JourneyTest::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
 }
 
 bool JourneyTest::RunUntil(const std::function<bool()>& done, int limit) {
-  for (int i = 0; i < limit; ++i) {
-    if (done()) return true;
-    Frame();
-  }
-  return done();
+  return testsupport::LoopUntil(*game, done, limit);
 }
 
-void JourneyTest::Key(bool down, int key) {
-  platform::Event e;
-  e.kind = down ? platform::EventKind::KeyDown : platform::EventKind::KeyUp;
-  e.key = key;
-  platform::headless::InjectEvent(e);
-}
+void JourneyTest::Key(bool down, int key) { testsupport::InjectKey(down, key); }
 
 void JourneyTest::Press(int key) {
   Key(true, key);

@@ -29,6 +29,7 @@
 #include "screens/GameResources.h"
 #include "screens/GameStartup.h"
 #include "ui/LocalizedButton.h"
+#include "support/LoopDriver.h"
 
 namespace fs = std::filesystem;
 
@@ -111,30 +112,17 @@ void PlayTest::Begin(int index) {
   ASSERT_TRUE(RunUntil([] { return (CurrentPlayer && CurrentPlayer->bVisible) || PlayScreen().AnyDialog(); }, 200));
 }
 
-void PlayTest::Frame() {
-  platform::SleepMs(16);
-  ASSERT_NE(game->MainLogicLoop(), -1);
-  game->ScreenDraw();
-}
+void PlayTest::Frame() { testsupport::LoopFrame(*game); }
 
 void PlayTest::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
 }
 
 bool PlayTest::RunUntil(const std::function<bool()>& done, int limit) {
-  for (int i = 0; i < limit; ++i) {
-    if (done()) return true;
-    Frame();
-  }
-  return done();
+  return testsupport::LoopUntil(*game, done, limit);
 }
 
-void PlayTest::Key(bool down, int key) {
-  platform::Event e;
-  e.kind = down ? platform::EventKind::KeyDown : platform::EventKind::KeyUp;
-  e.key = key;
-  platform::headless::InjectEvent(e);
-}
+void PlayTest::Key(bool down, int key) { testsupport::InjectKey(down, key); }
 
 void PlayTest::Press(int key) {
   Key(true, key);
