@@ -5,6 +5,7 @@
 #include <climits>
 #include <vector>
 
+#include "gfx/ResizedPicture.h"
 #include "gfx/Shadow.h"
 #include "core/ErrorReport.h"
 #include "core/IniFile.h"
@@ -75,36 +76,7 @@ void TGameImage::Precache() { PrecacheImage(image); }
 
 void TGameImageNew::LoadAndResize(const std::string& path, int width, int height, int flags, int midHandle) {
   name = ImageNameFromPath(path);
-  image = nullptr;
-  auto source = width > 0 && height > 0 ? platform::LoadTexture(path, flags) : nullptr;
-  if (source) {
-    // Bilinear resampling of the pixel copy.
-    const auto& info = platform::Info(source);
-    std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    const float fx = static_cast<float>(info.width) / static_cast<float>(width);
-    const float fy = static_cast<float>(info.height) / static_cast<float>(height);
-    for (int y = 0; y < height; ++y) {
-      const float sy = std::max(0.0f, (static_cast<float>(y) + 0.5f) * fy - 0.5f);
-      const int y0 = std::min(static_cast<int>(sy), info.height - 1), y1 = std::min(y0 + 1, info.height - 1);
-      const float ty = sy - static_cast<float>(y0);
-      for (int x = 0; x < width; ++x) {
-        const float sx = std::max(0.0f, (static_cast<float>(x) + 0.5f) * fx - 0.5f);
-        const int x0 = std::min(static_cast<int>(sx), info.width - 1), x1 = std::min(x0 + 1, info.width - 1);
-        const float tx = sx - static_cast<float>(x0);
-        const uint32_t p[4] = {platform::TexturePixel(source, x0, y0), platform::TexturePixel(source, x1, y0),
-                               platform::TexturePixel(source, x0, y1), platform::TexturePixel(source, x1, y1)};
-        uint8_t* o = &out[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-        const int shifts[4] = {16, 8, 0, 24};   // r, g, b, a
-        for (int c = 0; c < 4; ++c) {
-          auto ch = [&](uint32_t v) { return static_cast<float>((v >> shifts[c]) & 0xFF); };
-          const float top = ch(p[0]) + (ch(p[1]) - ch(p[0])) * tx;
-          const float bottom = ch(p[2]) + (ch(p[3]) - ch(p[2])) * tx;
-          o[c] = static_cast<uint8_t>(std::clamp(top + (bottom - top) * ty + 0.5f, 0.0f, 255.0f));
-        }
-      }
-    }
-    image = platform::CreateTexture(width, height, out.data(), flags == -1 || (flags & 2) != 0);
-  }
+  image = gfx::ResizedPicture(path, width, height, flags, midHandle);
   if (!image) ReportError(PictureLoadError("bitmap", path), 1);
   GetSize();
   MidHandle(midHandle);
