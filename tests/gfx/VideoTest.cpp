@@ -61,6 +61,20 @@ TEST_F(Video, ColourAndAlphaModulateImagesAndRectangles) {
   DrawRect(10, 0, 4, 4);
   EXPECT_TRUE(NearRgb(Rgb(1, 1), 0x008000));
   EXPECT_TRUE(NearRgb(Rgb(11, 1), 0x008000));
+  // At full alpha a rectangle is its colour, and at any alpha the veil of
+  // the screen fades darkens what is under it by that much.
+  SetAlpha(1.0f);
+  DrawRect(20, 0, 4, 4);
+  EXPECT_EQ(Rgb(21, 1), 0x00FF00u);
+  SetColor(0, 0, 0);
+  SetAlpha(0.25f);
+  DrawRect(20, 0, 4, 4);
+  EXPECT_TRUE(NearRgb(Rgb(21, 1), 0x00BF00));
+  SetAlpha(1.0f);
+  SetBlend(Blend::Light);
+  SetColor(255, 0, 0);
+  DrawRect(20, 0, 4, 4);
+  EXPECT_TRUE(NearRgb(Rgb(21, 1), 0xFFBF00)) << "added, not painted over";
 }
 
 TEST_F(Video, FramesAreCellsLeftToRightThenTopToBottomFromTheFirstCell) {
