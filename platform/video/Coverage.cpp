@@ -38,7 +38,7 @@ void Measure(Texture& t) {
         }
       }
     for (int py = top; py < bottom; ++py) {
-      const uint32_t* row = t.pixels.data() + static_cast<size_t>(py) * static_cast<size_t>(pitch);
+      const uint32_t* row = t.pixels->data() + static_cast<size_t>(py) * static_cast<size_t>(pitch);
       const int y = py - cell.y;
       for (int px = left; px < right;) {
         const int x = px - cell.x;

@@ -227,9 +227,9 @@ void Font::MakeRoom(int w, int h) {
   while (height < needed) height *= 2;
   std::vector<uint32_t> grown(static_cast<size_t>(width) * static_cast<size_t>(height), 0x00FFFFFFu);
   for (int y = 0; y < t.info.height; ++y)
-    std::copy_n(t.pixels.begin() + static_cast<long>(y) * t.info.width, t.info.width,
+    std::copy_n(t.pixels->begin() + static_cast<long>(y) * t.info.width, t.info.width,
                 grown.begin() + static_cast<long>(y) * width);
-  t.pixels = std::move(grown);
+  *t.pixels = std::move(grown);
   t.info.width = t.info.frameW = width;
   t.info.height = t.info.frameH = height;
   t.cells.assign(1, SDL_Rect{0, 0, width, height});
@@ -252,7 +252,7 @@ void Font::Render(Glyph& g) {
   g.src = SDL_Rect{penX, penY, w, h};
   for (int y = 0; y < h; ++y) {
     const unsigned char* row = bm.buffer + static_cast<long>(y) * bm.pitch;
-    uint32_t* out = t.pixels.data() + static_cast<size_t>(penY + y) * static_cast<size_t>(t.info.width) +
+    uint32_t* out = t.pixels->data() + static_cast<size_t>(penY + y) * static_cast<size_t>(t.info.width) +
                     static_cast<size_t>(penX);
     for (int x = 0; x < w; ++x) {
       uint32_t c = 0;

@@ -85,11 +85,14 @@ bool Decode(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h,
   return true;
 }
 
+using Pixels = std::shared_ptr<std::vector<uint32_t>>;
+
 // Decoded pictures kept by file, for a process that starts the same screens
-// over unchanged files again and again (KeepDecodedPictures).
+// over unchanged files again and again (KeepDecodedPictures). The textures
+// made from a kept picture share its pixels.
 struct Decoded {
   int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
+  Pixels pixels;
 };
 
 struct Kept {
@@ -102,19 +105,20 @@ Kept& KeptPictures() {
   return kept;
 }
 
-bool DecodeOrKept(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out) {
+// The picture's pixels, decoded or kept; null when it cannot be read.
+Pixels DecodeOrKept(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h) {
   Kept& kept = KeptPictures();
-  if (!kept.on) return Decode(path, key, maskRGB, w, h, out);
   auto id = std::make_tuple(path, key, key ? maskRGB : 0u);
-  if (auto it = kept.pictures.find(id); it != kept.pictures.end()) {
-    w = it->second.w;
-    h = it->second.h;
-    out = it->second.pixels;
-    return true;
-  }
-  if (!Decode(path, key, maskRGB, w, h, out)) return false;
-  kept.pictures.emplace(std::move(id), Decoded{w, h, out});
-  return true;
+  if (kept.on)
+    if (auto it = kept.pictures.find(id); it != kept.pictures.end()) {
+      w = it->second.w;
+      h = it->second.h;
+      return it->second.pixels;
+    }
+  auto pixels = std::make_shared<std::vector<uint32_t>>();
+  if (!Decode(path, key, maskRGB, w, h, *pixels)) return nullptr;
+  if (kept.on) kept.pictures.emplace(std::move(id), Decoded{w, h, pixels});
+  return pixels;
 }
 
 bool FilteredFlag(int flags) { return flags == -1 || (flags & 2) != 0; }
@@ -127,6 +131,10 @@ Texture::~Texture() { DropSdl(*this); }
 namespace video {
 
 TexturePtr MakeTexture(int w, int h, std::vector<uint32_t>&& argb, bool filtered) {
+  return MakeTexture(w, h, std::make_shared<std::vector<uint32_t>>(std::move(argb)), filtered);
+}
+
+TexturePtr MakeTexture(int w, int h, std::shared_ptr<std::vector<uint32_t>> argb, bool filtered) {
   auto t = std::make_shared<Texture>();
   t->info.width = t->info.frameW = w;
   t->info.height = t->info.frameH = h;
@@ -146,7 +154,7 @@ void Forget(Texture& t) {
 void Refresh(Texture& t, const SDL_Rect& area) {
   if (!t.sdl || area.w <= 0 || area.h <= 0) return;
   const size_t first = static_cast<size_t>(area.y) * static_cast<size_t>(t.info.width) + static_cast<size_t>(area.x);
-  SDL_UpdateTexture(t.sdl, &area, t.pixels.data() + first, t.info.width * 4);
+  SDL_UpdateTexture(t.sdl, &area, t.pixels->data() + first, t.info.width * 4);
   t.visibleParts.clear();
   t.opaqueFrames.clear();
 }
@@ -158,7 +166,7 @@ SDL_Texture* Upload(Texture& t, SDL_Renderer* renderer) {
   SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        t.info.width, t.info.height);
   if (!tex) return nullptr;
-  SDL_UpdateTexture(tex, nullptr, t.pixels.data(), t.info.width * 4);
+  SDL_UpdateTexture(tex, nullptr, t.pixels->data(), t.info.width * 4);
   SDL_SetTextureScaleMode(tex, t.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   t.sdl = tex;
   t.owner = renderer;
@@ -185,16 +193,16 @@ void KeepDecodedPictures(bool keep) {
 
 TexturePtr LoadTexture(const std::string& path, int flags, uint32_t maskRGB) {
   int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
-  if (!DecodeOrKept(path, KeyFlag(flags), maskRGB, w, h, pixels) || w <= 0 || h <= 0) return nullptr;
+  auto pixels = DecodeOrKept(path, KeyFlag(flags), maskRGB, w, h);
+  if (!pixels || w <= 0 || h <= 0) return nullptr;
   return video::MakeTexture(w, h, std::move(pixels), FilteredFlag(flags));
 }
 
 TexturePtr LoadAnimTexture(const std::string& path, int frameW, int frameH, int first, int count, int flags) {
   if (frameW <= 0 || frameH <= 0 || first < 0) return nullptr;
   int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
-  if (!DecodeOrKept(path, KeyFlag(flags), 0, w, h, pixels)) return nullptr;
+  auto pixels = DecodeOrKept(path, KeyFlag(flags), 0, w, h);
+  if (!pixels) return nullptr;
   const int perRow = w / frameW;
   const int rows = h / frameH;
   const int cellsInPicture = perRow * rows;
@@ -242,7 +250,7 @@ uint32_t TexturePixel(const TexturePtr& t, int x, int y) {
   if (!t || t->cells.empty()) return 0;
   const SDL_Rect& c = t->cells.front();
   if (x < 0 || y < 0 || x >= c.w || y >= c.h) return 0;
-  return t->pixels[static_cast<size_t>(c.y + y) * static_cast<size_t>(t->info.width) + static_cast<size_t>(c.x + x)];
+  return (*t->pixels)[static_cast<size_t>(c.y + y) * static_cast<size_t>(t->info.width) + static_cast<size_t>(c.x + x)];
 }
 
 void PrecacheTexture(const TexturePtr& t) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Draw.h"
@@ -19,7 +20,10 @@ struct VisiblePart {
 
 struct Texture {
   ImageInfo info;
-  std::vector<uint32_t> pixels;     // whole picture, 0xAARRGGBB, row-major
+  // The whole picture, 0xAARRGGBB, row-major. Shared with the decoded
+  // pictures kept by KeepDecodedPictures, so never changed in place; only a
+  // font changes its own atlas, which nothing shares.
+  std::shared_ptr<std::vector<uint32_t>> pixels;
   std::vector<SDL_Rect> cells;      // one source rectangle per frame
   bool filtered = true;
   // Per frame, filled on first use (platform/video/Coverage.h): the
@@ -70,6 +74,7 @@ SDL_BlendMode ToSdl(Blend b);
 void ApplyClip(SDL_Renderer* renderer);
 // Builds a texture from ARGB pixels (takes them over).
 TexturePtr MakeTexture(int w, int h, std::vector<uint32_t>&& argb, bool filtered);
+TexturePtr MakeTexture(int w, int h, std::shared_ptr<std::vector<uint32_t>> argb, bool filtered);
 
 }  // namespace video
 
