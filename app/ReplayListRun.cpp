@@ -9,6 +9,7 @@
 #include "gameplay/PlayingGame.h"
 #include "gameplay/Replay.h"
 #include "gfx/Support.h"
+#include "platform/Draw.h"
 #include "platform/Events.h"
 #include "players/SelectProfile.h"
 #include "readers/Glimmer.h"
@@ -20,8 +21,14 @@ int PlayReplayList(TGlimmer& game, const std::vector<replay::ListedReplay>& list
   const std::string profile = game.ProfileName;
   bool played = false;   // a level was started since the last reset
   int failed = 0;
+  // Every level enters the play screen afresh, which reads its pictures
+  // again: each is decoded once.
+  platform::KeepDecodedPictures(true);
   for (const replay::ListedReplay& entry : list) {
-    if (platform::CloseSignalled()) return 1;
+    if (platform::CloseSignalled()) {
+      failed = 1;
+      break;
+    }
     if (played) ResetForNextLevel(game);
     played = false;
     gfx::SetRandomState(randomState);
@@ -51,5 +58,6 @@ int PlayReplayList(TGlimmer& game, const std::vector<replay::ListedReplay>& list
       ++failed;
     }
   }
+  platform::KeepDecodedPictures(false);
   return failed == 0 ? 0 : 1;
 }

@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
 #include <unordered_set>
 
 #include "platform/Display.h"
@@ -35,9 +38,44 @@ void DropSdl(Texture& t) {
 
 const ImageInfo kNoInfo{};
 
-// Decodes a picture into ARGB pixels. `key`: make pixels of `maskRGB`
-// transparent when the picture has no alpha channel of its own.
+struct DecodedPicture {
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// The pictures kept by KeepDecodedPictures, by file, colour key and mask.
+struct PictureMemory {
+  bool keep = false;
+  std::map<std::tuple<std::string, bool, uint32_t>, DecodedPicture> pictures;
+};
+
+PictureMemory& Memory() {
+  static PictureMemory memory;
+  return memory;
+}
+
+bool DecodeFile(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out);
+
+// Decodes a picture into ARGB pixels, or copies the pixels kept from an
+// earlier decoding of the same file.
 bool Decode(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out) {
+  PictureMemory& memory = Memory();
+  if (!memory.keep) return DecodeFile(path, key, maskRGB, w, h, out);
+  const auto id = std::make_tuple(path, key, key ? maskRGB : 0u);
+  if (auto kept = memory.pictures.find(id); kept != memory.pictures.end()) {
+    w = kept->second.w;
+    h = kept->second.h;
+    out = kept->second.pixels;
+    return true;
+  }
+  if (!DecodeFile(path, key, maskRGB, w, h, out)) return false;
+  memory.pictures[id] = DecodedPicture{w, h, out};
+  return true;
+}
+
+// Decodes a picture file into ARGB pixels. `key`: make pixels of `maskRGB`
+// transparent when the picture has no alpha channel of its own.
+bool DecodeFile(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out) {
   // Data files name folders in any letter case ("Data/menus"); the program
   // folder is the current folder.
   std::string actual = path;
@@ -115,6 +153,14 @@ void ReleaseVideoObjects() {
 }
 
 }  // namespace detail
+
+void KeepDecodedPictures(bool keep) {
+  PictureMemory& memory = Memory();
+  memory.keep = keep;
+  if (!keep) memory.pictures.clear();
+}
+
+bool KeepsDecodedPictures() { return Memory().keep; }
 
 TexturePtr LoadTexture(const std::string& path, int flags, uint32_t maskRGB) {
   int w = 0, h = 0;
