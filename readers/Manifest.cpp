@@ -45,6 +45,8 @@ ReadResult FillManifest(const sdXMLnode& top, const std::string& name, ManifestT
       ++index;
     }
   }
+  static uint64_t filled = 0;
+  table.generation = ++filled;
   // The last entry of a key counts: the entry with the highest index.
   for (int i = 0; i < kManifestEntries; ++i) {
     const std::string& key = table.entries[static_cast<std::size_t>(i)].key;

@@ -8,6 +8,7 @@
 // none. Each Resources element fills the table from entry 0 again.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,9 @@ struct ManifestTable {
   // found at once; FillManifest builds it with the entries (a table without it
   // is searched entry by entry).
   std::unordered_map<std::string, int, ManifestKeyHash, ManifestKeyEqual> last;
+  // A number of its own for every table FillManifest fills (0: filled by
+  // hand), so that a value read on every tick can be kept until it changes.
+  uint64_t generation = 0;
 };
 
 // The game's table, filled once at start-up and only read afterwards.
