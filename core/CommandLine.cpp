@@ -125,9 +125,10 @@ std::string CommandLineHelp(const std::string& program) {
       group = option.group;
     }
     std::string usage = "  " + OptionUsage(option);
-    // The texts start in one column; a longer option pushes its text along.
+    // The texts start in one column; a longer option pushes its text along
+    // (two blanks at least always part them).
     constexpr size_t kTextColumn = 21;
-    usage += usage.size() < kTextColumn ? std::string(kTextColumn - usage.size(), ' ') : std::string(2, ' ');
+    usage += usage.size() + 2 <= kTextColumn ? std::string(kTextColumn - usage.size(), ' ') : std::string(2, ' ');
     help += usage + option.text + "\n";
   }
   help += "\nControls (docs/controls.md):\n";
