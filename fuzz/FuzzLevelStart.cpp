@@ -43,7 +43,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFrameMs = 16;
-constexpr int kPlayMs = 3000;   // game time played per input
+constexpr int kPlayMs = 3000;      // game time played per input, at most
+constexpr int kTailFrames = 30;    // frames played on after the last input
+constexpr int kDrawEvery = 4;      // every fourth frame is drawn, and the last
 
 struct World {
   std::string startFolder;   // libFuzzer's own folder: its corpus paths are relative
@@ -72,6 +74,9 @@ World& TheWorld() {
     platform::Config config;
     config.headless = true;
     if (!platform::Init(config)) std::abort();
+    // Every input starts the play screen again over the same pictures:
+    // decoding them once keeps the runs on the map and the play.
+    platform::KeepDecodedPictures(true);
     const fs::path content = ContentFolder();
     const fs::path prog = root / "prog";
     fs::create_directories(prog / "data" / "maps");
@@ -214,13 +219,16 @@ int PlayOne(World& w, const std::uint8_t* data, std::size_t size) {
   PlayScreen().PreStart();
   game.FixedRateLogic.Init();
   std::size_t i = 0;
-  int keyHeld = 0, wait = 0;
-  for (int t = 0; t < kPlayMs; t += kFrameMs) {
+  int keyHeld = 0, wait = 0, tail = kTailFrames;
+  // The run lasts as long as its input, then half a second more: short
+  // inputs stay cheap, so the fuzzer tries many more maps.
+  for (int t = 0, frame = 0; t < kPlayMs && tail > 0; t += kFrameMs, ++frame) {
     if (wait > 0) --wait;
     else if (i < inputLen) i = Act(in, inputLen, i, keyHeld, wait);
+    else --tail;
     platform::SleepMs(kFrameMs);
     if (game.MainLogicLoop() == -1) break;
-    game.ScreenDraw();
+    if (frame % kDrawEvery == 0 || tail == 1 || t + kFrameMs >= kPlayMs) game.ScreenDraw();
     // Only the level and its minimap are played: another screen ends the run.
     const TScreen* now = game.CurrentTScreen;
     if (now != &PlayScreen() && now != &MiniMapScreen()) break;

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <map>
-#include <string>
-#include <tuple>
 #include <vector>
 
+#include "gfx/ResizedPicture.h"
 #include "gfx/Shadow.h"
 #include "core/ErrorReport.h"
 #include "core/IniFile.h"
@@ -76,64 +74,9 @@ void TGameImage::MidHandle(int flag) {
 
 void TGameImage::Precache() { PrecacheImage(image); }
 
-namespace {
-
-// Resampled pictures, kept while the platform keeps decoded pictures (a run
-// that enters the same screens many times resamples each once).
-using ResizedKey = std::tuple<std::string, int, int, int>;
-std::map<ResizedKey, std::vector<uint8_t>>& Resized() {
-  static std::map<ResizedKey, std::vector<uint8_t>> kept;
-  return kept;
-}
-
-// Bilinear resampling of a picture to width x height RGBA pixels; empty when
-// the file cannot be read.
-std::vector<uint8_t> Resample(const std::string& path, int width, int height, int flags) {
-  auto source = platform::LoadTexture(path, flags);
-  if (!source) return {};
-  const auto& info = platform::Info(source);
-  std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  const float fx = static_cast<float>(info.width) / static_cast<float>(width);
-  const float fy = static_cast<float>(info.height) / static_cast<float>(height);
-  for (int y = 0; y < height; ++y) {
-    const float sy = std::max(0.0f, (static_cast<float>(y) + 0.5f) * fy - 0.5f);
-    const int y0 = std::min(static_cast<int>(sy), info.height - 1), y1 = std::min(y0 + 1, info.height - 1);
-    const float ty = sy - static_cast<float>(y0);
-    for (int x = 0; x < width; ++x) {
-      const float sx = std::max(0.0f, (static_cast<float>(x) + 0.5f) * fx - 0.5f);
-      const int x0 = std::min(static_cast<int>(sx), info.width - 1), x1 = std::min(x0 + 1, info.width - 1);
-      const float tx = sx - static_cast<float>(x0);
-      const uint32_t p[4] = {platform::TexturePixel(source, x0, y0), platform::TexturePixel(source, x1, y0),
-                             platform::TexturePixel(source, x0, y1), platform::TexturePixel(source, x1, y1)};
-      uint8_t* o = &out[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-      const int shifts[4] = {16, 8, 0, 24};   // r, g, b, a
-      for (int c = 0; c < 4; ++c) {
-        auto ch = [&](uint32_t v) { return static_cast<float>((v >> shifts[c]) & 0xFF); };
-        const float top = ch(p[0]) + (ch(p[1]) - ch(p[0])) * tx;
-        const float bottom = ch(p[2]) + (ch(p[3]) - ch(p[2])) * tx;
-        o[c] = static_cast<uint8_t>(std::clamp(top + (bottom - top) * ty + 0.5f, 0.0f, 255.0f));
-      }
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 void TGameImageNew::LoadAndResize(const std::string& path, int width, int height, int flags, int midHandle) {
   name = ImageNameFromPath(path);
-  image = nullptr;
-  if (width > 0 && height > 0) {
-    auto& kept = Resized();
-    if (!platform::KeepsDecodedPictures()) kept.clear();
-    const ResizedKey key{path, width, height, flags};
-    auto found = platform::KeepsDecodedPictures() ? kept.find(key) : kept.end();
-    std::vector<uint8_t> pixels = found != kept.end() ? found->second : Resample(path, width, height, flags);
-    if (!pixels.empty()) {
-      if (platform::KeepsDecodedPictures() && found == kept.end()) kept[key] = pixels;
-      image = platform::CreateTexture(width, height, pixels.data(), flags == -1 || (flags & 2) != 0);
-    }
-  }
+  image = gfx::ResizedPicture(path, width, height, flags, midHandle);
   if (!image) ReportError(PictureLoadError("bitmap", path), 1);
   GetSize();
   MidHandle(midHandle);

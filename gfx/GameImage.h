@@ -33,7 +33,8 @@ using TGameImagePtr = std::shared_ptr<TGameImage>;
 
 class TGameImageNew : public TGameImage {
  public:
-  // Loads the file rescaled to exactly width x height (bilinear).
+  // Loads the file rescaled to exactly width x height (bilinear). Images of
+  // the same file, size, flags and handle share one texture (gfx/ResizedPicture.h).
   virtual void LoadAndResize(const std::string& path, int width, int height, int flags, int midHandle);
 };
 

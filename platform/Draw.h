@@ -35,13 +35,12 @@ TexturePtr LoadTexture(const std::string& path, int flags = -1, uint32_t maskRGB
 // `count` cells (count <= 0: every cell).
 TexturePtr LoadAnimTexture(const std::string& path, int frameW, int frameH,
                            int first = 0, int count = 0, int flags = -1);
-// While on, every picture decoded is kept (its pixels, by file and colour
-// key) and a later load of the same file copies them instead of decoding the
-// file again: a run that enters the same screens many times (a list of
-// replays) reads each picture once. Off (the default) keeps nothing and
-// forgets what was kept. The files must not change meanwhile.
+// On: every picture decoded from now on is kept by its path, and a later
+// load of the same path copies it instead of decoding the file again. For a
+// process that starts the same screens over unchanged files again and again
+// (the level-start fuzz target, a list of replays); normal play leaves it
+// off. Off forgets every kept picture.
 void KeepDecodedPictures(bool keep);
-bool KeepsDecodedPictures();
 // A texture made from RGBA pixels (4 bytes each, row-major).
 TexturePtr CreateTexture(int w, int h, const uint8_t* rgba, bool filtered = true);
 const ImageInfo& Info(const TexturePtr& t);

@@ -1,6 +1,8 @@
 #include "platform/video/Coverage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace platform::video {
 
@@ -18,28 +20,40 @@ void Measure(Texture& t) {
     bool opaque = cell.w > 0 && cell.h > 0;
     // Per block: whether any pixel shows, and whether all of them are solid.
     const size_t blocks = static_cast<size_t>(bw) * static_cast<size_t>(bh);
-    std::vector<bool> seen(blocks, false), solid(blocks, true);
-    for (int y = 0; y < cell.h; ++y) {
-      const int py = cell.y + y;
-      if (py < 0 || py >= t.info.height) {
-        opaque = false;
-        for (int bx = 0; bx < bw; ++bx) solid[static_cast<size_t>(y / kCoverageBlock) * static_cast<size_t>(bw) + static_cast<size_t>(bx)] = false;
-        continue;
+    std::vector<uint8_t> seen(blocks, 0), solid(blocks, 1);
+    const auto block = [bw](int x, int y) {
+      return static_cast<size_t>(y / kCoverageBlock) * static_cast<size_t>(bw) + static_cast<size_t>(x / kCoverageBlock);
+    };
+    // The part of the cell inside the picture; what lies outside shows
+    // nothing and is not solid.
+    const int left = std::max(cell.x, 0), right = std::min(cell.x + cell.w, pitch);
+    const int top = std::max(cell.y, 0), bottom = std::min(cell.y + cell.h, t.info.height);
+    for (int by = 0; by < bh; ++by)
+      for (int bx = 0; bx < bw; ++bx) {
+        const int x0 = cell.x + bx * kCoverageBlock, x1 = cell.x + std::min(cell.w, (bx + 1) * kCoverageBlock);
+        const int y0 = cell.y + by * kCoverageBlock, y1 = cell.y + std::min(cell.h, (by + 1) * kCoverageBlock);
+        if (x0 < left || x1 > right || y0 < top || y1 > bottom) {
+          opaque = false;
+          solid[static_cast<size_t>(by) * static_cast<size_t>(bw) + static_cast<size_t>(bx)] = 0;
+        }
       }
-      for (int x = 0; x < cell.w; ++x) {
-        const int px = cell.x + x;
-        if (px < 0 || px >= pitch) {
-          opaque = false;
-          solid[static_cast<size_t>(y / kCoverageBlock) * static_cast<size_t>(bw) + static_cast<size_t>(x / kCoverageBlock)] = false;
-          continue;
+    for (int py = top; py < bottom; ++py) {
+      const uint32_t* row = t.pixels.data() + static_cast<size_t>(py) * static_cast<size_t>(pitch);
+      const int y = py - cell.y;
+      for (int px = left; px < right;) {
+        const int x = px - cell.x;
+        const int end = std::min(right, cell.x + (x / kCoverageBlock + 1) * kCoverageBlock);
+        uint32_t all = 0xFF, any = 0;
+        for (; px < end; ++px) {
+          const uint32_t a = row[px] >> 24;
+          all &= a;
+          any |= a;
         }
-        const uint32_t a = t.pixels[static_cast<size_t>(py) * static_cast<size_t>(pitch) + static_cast<size_t>(px)] >> 24;
-        const size_t block = static_cast<size_t>(y / kCoverageBlock) * static_cast<size_t>(bw) + static_cast<size_t>(x / kCoverageBlock);
-        if (a != 0xFF) {
+        if (all != 0xFF) {
           opaque = false;
-          solid[block] = false;
+          solid[block(x, y)] = 0;
         }
-        if (a != 0) seen[block] = true;
+        if (any != 0) seen[block(x, y)] = 1;
       }
     }
     t.opaqueFrames[f] = opaque;
@@ -56,9 +70,9 @@ void Measure(Texture& t) {
           ++bx;
           continue;
         }
-        const bool runSolid = solid[at(bx, by)];
+        const bool runSolid = solid[at(bx, by)] != 0;
         int end = bx;
-        while (end < bw && seen[at(end, by)] && solid[at(end, by)] == runSolid) ++end;
+        while (end < bw && seen[at(end, by)] && (solid[at(end, by)] != 0) == runSolid) ++end;
         const int x0 = bx * kCoverageBlock, x1 = std::min(cell.w, end * kCoverageBlock);
         const int y0 = by * kCoverageBlock, y1 = std::min(cell.h, (by + 1) * kCoverageBlock);
         bool grown = false;

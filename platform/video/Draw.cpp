@@ -47,7 +47,10 @@ SDL_Renderer* PrimitiveRenderer() {
   SDL_Renderer* r = ActiveRenderer();
   if (!r) return nullptr;
   const DrawState& s = State();
-  SDL_SetRenderDrawBlendMode(r, ToSdl(s.blend));
+  // A fully opaque colour blended over anything is that colour: the plain
+  // fill gives the same pixels, without a blend per pixel in software.
+  const bool opaque = s.blend == Blend::Alpha && AlphaByte(s.alpha) == 255;
+  SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : ToSdl(s.blend));
   SDL_SetRenderDrawColor(r, ColourByte(s.r), ColourByte(s.g), ColourByte(s.b), AlphaByte(s.alpha));
   ApplyClip(r);
   return r;

@@ -1,6 +1,10 @@
-// Image fonts: FreeType renders a TrueType font once, at one pixel size,
-// bold and anti-aliased, into a glyph atlas; text is then drawn glyph by
-// glyph from that atlas with kerning. Drawing and measuring never allocate.
+// Image fonts: FreeType renders a TrueType font at one pixel size, bold and
+// anti-aliased, into a glyph atlas; text is then drawn glyph by glyph from
+// that atlas with kerning. A glyph is loaded the first time a text measures
+// it and rendered into the atlas the first time one draws it: a start-up
+// that rendered every letter of every size spent more time on fonts than on
+// anything else, and kept megabytes of letters no screen shows. Once a
+// glyph is known, measuring and drawing it never allocate.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -46,6 +50,7 @@ struct Glyph {
   SDL_Rect src{0, 0, 0, 0};
   int left = 0, top = 0;  // bitmap offset from the pen and from the baseline
   int advance = 0;
+  bool rendered = false;  // its bitmap is in the atlas (src)
 };
 
 // The letters every font carries: ASCII, Latin-1, Latin Extended-A (which
@@ -97,34 +102,53 @@ uint32_t NextCodepoint(const std::string& s, size_t& i) {
 
 }  // namespace
 
+// A slot not looked up yet, and a letter the face does not have.
+constexpr int kNotLoaded = -2;
+constexpr int kAbsent = -1;
+constexpr size_t kExtraCount = sizeof(kExtra) / sizeof(kExtra[0]);
+// Every letter a font can hold: its glyph table is reserved for all of
+// them, so a glyph found stays where it is while others are added.
+constexpr size_t kMostGlyphs = (0x7F - 0x20) + (kLowEnd - 0xA0) + kExtraCount;
+
 struct Font {
   std::shared_ptr<Library> lib;
   FT_Face face = nullptr;
   int pixelSize = 0;
   int ascent = 0, height = 0;
   bool kerning = false;
+  bool embolden = false, smooth = true;
+  FT_Pos strength = 0;                  // of the synthetic bold, 26.6
   std::vector<Glyph> glyphs;
-  std::vector<int> low;                               // code point < kLowEnd -> glyph slot, -1 none
-  std::vector<std::pair<uint32_t, int>> high;         // sorted by code point
+  std::vector<int> low;                 // code point < kLowEnd -> glyph slot, kAbsent or kNotLoaded
+  int extra[kExtraCount];               // the same for kExtra
+  // The atlas and where its next glyph goes (shelves left to right, top to
+  // bottom, a one-pixel gap so that filtered scaling does not bleed).
   TexturePtr atlas;
+  int penX = 1, penY = 1, rowH = 0;
 
-  Font() = default;
+  Font() { std::fill(std::begin(extra), std::end(extra), kNotLoaded); }
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
   ~Font() {
     if (face) FT_Done_Face(face);
   }
 
-  const Glyph* Find(uint32_t cp) const {
-    if (cp < kLowEnd) {
-      if (low.empty()) return nullptr;
-      const int slot = low[cp];
-      return slot < 0 ? nullptr : &glyphs[static_cast<size_t>(slot)];
-    }
-    auto it = std::lower_bound(high.begin(), high.end(), cp,
-                               [](const std::pair<uint32_t, int>& e, uint32_t v) { return e.first < v; });
-    if (it == high.end() || it->first != cp) return nullptr;
-    return &glyphs[static_cast<size_t>(it->second)];
+  // The glyph's metrics, loaded on first use; null for a letter the font
+  // does not carry.
+  const Glyph* Find(uint32_t cp) {
+    int* slot = SlotOf(cp);
+    if (!slot) return nullptr;
+    if (*slot == kNotLoaded) *slot = LoadMetrics(cp);
+    return *slot < 0 ? nullptr : &glyphs[static_cast<size_t>(*slot)];
+  }
+
+  // The same, with its bitmap placed in the atlas.
+  const Glyph* FindRendered(uint32_t cp) {
+    const Glyph* g = Find(cp);
+    if (!g || g->rendered) return g;
+    Glyph& glyph = glyphs[static_cast<size_t>(g - glyphs.data())];
+    Render(glyph);
+    return &glyph;
   }
 
   int Kern(FT_UInt left, FT_UInt right) const {
@@ -133,16 +157,39 @@ struct Font {
     if (FT_Get_Kerning(face, left, right, FT_KERNING_DEFAULT, &v) != 0) return 0;
     return static_cast<int>((v.x + 32) >> 6);
   }
+
+ private:
+  int* SlotOf(uint32_t cp) {
+    if (cp < kLowEnd) return Wanted(cp) && !low.empty() ? &low[cp] : nullptr;
+    for (size_t i = 0; i < kExtraCount; ++i)
+      if (kExtra[i] == cp) return &extra[i];
+    return nullptr;
+  }
+
+  FT_Int32 LoadFlags() const { return FT_LOAD_NO_BITMAP | (smooth ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO); }
+
+  int LoadMetrics(uint32_t cp) {
+    if (!face || glyphs.size() >= kMostGlyphs) return kAbsent;
+    const FT_UInt index = FT_Get_Char_Index(face, cp);
+    if (index == 0 || FT_Load_Glyph(face, index, LoadFlags()) != 0) return kAbsent;
+    FT_Pos advance = face->glyph->advance.x;
+    if (embolden && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) advance += strength;
+    Glyph g;
+    g.codepoint = cp;
+    g.index = index;
+    g.advance = static_cast<int>((advance + 32) >> 6);
+    glyphs.push_back(g);
+    return static_cast<int>(glyphs.size() - 1);
+  }
+
+  void Render(Glyph& g);
+  void MakeRoom(int w, int h);
 };
 
 namespace {
 
-struct Bitmap {
-  int w = 0, h = 0;
-  std::vector<uint8_t> coverage;
-};
-
-bool Build(Font& f, bool bold, bool smooth) {
+// The face's metrics; no glyph is loaded yet.
+bool Setup(Font& f, bool bold, bool smooth) {
   FT_Face face = f.face;
   const FT_Size_Metrics& m = face->size->metrics;
   f.ascent = static_cast<int>((m.ascender + 63) >> 6);
@@ -150,90 +197,78 @@ bool Build(Font& f, bool bold, bool smooth) {
   f.height = f.ascent + std::max(0, descent);
   f.kerning = FT_HAS_KERNING(face);
   // Synthetic bold only for faces that are not bold already.
-  const bool embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
-  const FT_Pos strength = static_cast<FT_Pos>(f.pixelSize) * 64 / 24;
-
-  std::vector<uint32_t> wanted;
-  for (uint32_t cp = 0x20; cp < kLowEnd; ++cp)
-    if (Wanted(cp)) wanted.push_back(cp);
-  for (uint32_t cp : kExtra) wanted.push_back(cp);
-
-  std::vector<Bitmap> bitmaps;
-  f.low.assign(kLowEnd, -1);
-  for (uint32_t cp : wanted) {
-    const FT_UInt index = FT_Get_Char_Index(face, cp);
-    if (index == 0) continue;
-    const FT_Int32 loadFlags = FT_LOAD_NO_BITMAP | (smooth ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
-    if (FT_Load_Glyph(face, index, loadFlags) != 0) continue;
-    FT_GlyphSlot slot = face->glyph;
-    FT_Pos advance = slot->advance.x;
-    if (embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-      FT_Outline_Embolden(&slot->outline, strength);
-      advance += strength;
-    }
-    if (FT_Render_Glyph(slot, smooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) continue;
-    const FT_Bitmap& bm = slot->bitmap;
-    Bitmap b;
-    b.w = static_cast<int>(bm.width);
-    b.h = static_cast<int>(bm.rows);
-    b.coverage.resize(static_cast<size_t>(b.w) * static_cast<size_t>(b.h));
-    for (int y = 0; y < b.h; ++y) {
-      const unsigned char* row = bm.buffer + static_cast<long>(y) * bm.pitch;
-      for (int x = 0; x < b.w; ++x) {
-        uint8_t c = 0;
-        if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
-          c = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
-        else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
-          c = static_cast<uint8_t>(bm.num_grays == 256 ? row[x] : row[x] * 255 / std::max(1, bm.num_grays - 1));
-        b.coverage[static_cast<size_t>(y) * static_cast<size_t>(b.w) + static_cast<size_t>(x)] = c;
-      }
-    }
-    Glyph g;
-    g.codepoint = cp;
-    g.index = index;
-    g.left = slot->bitmap_left;
-    g.top = slot->bitmap_top;
-    g.advance = static_cast<int>((advance + 32) >> 6);
-    const int slotIndex = static_cast<int>(f.glyphs.size());
-    if (cp < kLowEnd)
-      f.low[cp] = slotIndex;
-    else
-      f.high.emplace_back(cp, slotIndex);
-    f.glyphs.push_back(g);
-    bitmaps.push_back(std::move(b));
-  }
-  std::sort(f.high.begin(), f.high.end());
-
-  // Shelf packing with a one-pixel gap so that filtered scaling does not bleed.
-  int widest = 0;
-  for (const auto& b : bitmaps) widest = std::max(widest, b.w);
-  const int atlasW = std::max(f.pixelSize <= 24 ? 256 : f.pixelSize <= 48 ? 512 : 1024, widest + 2);
-  int penX = 1, penY = 1, rowH = 0;
-  for (size_t i = 0; i < bitmaps.size(); ++i) {
-    const auto& b = bitmaps[i];
-    if (penX + b.w + 1 > atlasW) {
-      penX = 1;
-      penY += rowH + 1;
-      rowH = 0;
-    }
-    f.glyphs[i].src = SDL_Rect{penX, penY, b.w, b.h};
-    penX += b.w + 1;
-    rowH = std::max(rowH, b.h);
-  }
-  const int atlasH = std::max(1, penY + rowH + 1);
-  std::vector<uint32_t> pixels(static_cast<size_t>(atlasW) * static_cast<size_t>(atlasH), 0x00FFFFFFu);
-  for (size_t i = 0; i < bitmaps.size(); ++i) {
-    const auto& b = bitmaps[i];
-    const SDL_Rect& r = f.glyphs[i].src;
-    for (int y = 0; y < b.h; ++y)
-      for (int x = 0; x < b.w; ++x)
-        pixels[static_cast<size_t>(r.y + y) * static_cast<size_t>(atlasW) + static_cast<size_t>(r.x + x)] =
-            (uint32_t{b.coverage[static_cast<size_t>(y) * static_cast<size_t>(b.w) + static_cast<size_t>(x)]} << 24) |
-            0x00FFFFFFu;
-  }
-  f.atlas = video::MakeTexture(atlasW, atlasH, std::move(pixels), true);
-  return !f.glyphs.empty();
+  f.embolden = bold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
+  f.smooth = smooth;
+  f.strength = static_cast<FT_Pos>(f.pixelSize) * 64 / 24;
+  f.glyphs.reserve(kMostGlyphs);
+  f.low.assign(kLowEnd, kNotLoaded);
+  // A font with no letter of the basic set is no font.
+  if (!f.Find('A') && !f.Find('a') && !f.Find('0')) return false;
+  const int width = f.pixelSize <= 24 ? 256 : f.pixelSize <= 48 ? 512 : 1024;
+  f.atlas = video::MakeTexture(width, 1, std::vector<uint32_t>(static_cast<size_t>(width), 0x00FFFFFFu), true);
+  return true;
 }
+
+}  // namespace
+
+// The atlas grows to hold a w x h bitmap at the pen: wider for a glyph
+// wider than it, taller (doubling) when the shelf runs past its bottom.
+void Font::MakeRoom(int w, int h) {
+  Texture& t = *atlas;
+  int width = t.info.width, height = t.info.height;
+  if (w + 2 > width) width = w + 2;
+  if (penX + w + 1 > width) {
+    penX = 1;
+    penY += rowH + 1;
+    rowH = 0;
+  }
+  const int needed = penY + h + 1;
+  if (width == t.info.width && needed <= height) return;
+  while (height < needed) height *= 2;
+  std::vector<uint32_t> grown(static_cast<size_t>(width) * static_cast<size_t>(height), 0x00FFFFFFu);
+  for (int y = 0; y < t.info.height; ++y)
+    std::copy_n(t.pixels.begin() + static_cast<long>(y) * t.info.width, t.info.width,
+                grown.begin() + static_cast<long>(y) * width);
+  t.pixels = std::move(grown);
+  t.info.width = t.info.frameW = width;
+  t.info.height = t.info.frameH = height;
+  t.cells.assign(1, SDL_Rect{0, 0, width, height});
+  video::Forget(t);
+}
+
+void Font::Render(Glyph& g) {
+  g.rendered = true;
+  if (FT_Load_Glyph(face, g.index, LoadFlags()) != 0) return;
+  FT_GlyphSlot slot = face->glyph;
+  if (embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_Outline_Embolden(&slot->outline, strength);
+  if (FT_Render_Glyph(slot, smooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) return;
+  const FT_Bitmap& bm = slot->bitmap;
+  const int w = static_cast<int>(bm.width), h = static_cast<int>(bm.rows);
+  g.left = slot->bitmap_left;
+  g.top = slot->bitmap_top;
+  if (w <= 0 || h <= 0) return;
+  MakeRoom(w, h);
+  Texture& t = *atlas;
+  g.src = SDL_Rect{penX, penY, w, h};
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = bm.buffer + static_cast<long>(y) * bm.pitch;
+    uint32_t* out = t.pixels.data() + static_cast<size_t>(penY + y) * static_cast<size_t>(t.info.width) +
+                    static_cast<size_t>(penX);
+    for (int x = 0; x < w; ++x) {
+      uint32_t c = 0;
+      if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
+        c = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+      else if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
+        c = bm.num_grays == 256 ? row[x] : static_cast<uint32_t>(row[x] * 255 / std::max(1, bm.num_grays - 1));
+      out[x] = (c << 24) | 0x00FFFFFFu;
+    }
+  }
+  video::Refresh(t, g.src);
+  penX += w + 1;
+  rowH = std::max(rowH, h);
+}
+
+namespace {
 
 FontPtr& Current() {
   static FontPtr current;
@@ -266,7 +301,7 @@ FontPtr LoadFont(const std::string& ttfPath, int pixelSize, bool bold, bool smoo
   }
   if (FT_Set_Pixel_Sizes(f->face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return nullptr;
   f->pixelSize = pixelSize;
-  if (!Build(*f, bold, smooth)) return nullptr;
+  if (!Setup(*f, bold, smooth)) return nullptr;
   return f;
 }
 
@@ -302,7 +337,7 @@ int FontPixelSize(const FontPtr& f) { return f ? f->pixelSize : 0; }
 
 int TextWidth(const FontPtr& f, const std::string& utf8) {
   const FontPtr& use = f ? f : GetFont();
-  const Font& font = *use;
+  Font& font = *use;
   int width = 0;
   FT_UInt previous = 0;
   for (size_t i = 0; i < utf8.size();) {
@@ -328,8 +363,11 @@ void DrawText(const std::string& utf8, float x, float y) {
   SDL_Renderer* r = video::ActiveRenderer();
   if (!r || utf8.empty()) return;
   const FontPtr use = GetFont();
-  const Font& font = *use;
+  Font& font = *use;
   if (!font.atlas) return;
+  // Every letter into the atlas first: adding one may grow it, which makes
+  // a new texture.
+  for (size_t i = 0; i < utf8.size();) font.FindRendered(NextCodepoint(utf8, i));
   SDL_Texture* tex = video::Upload(*font.atlas, r);
   if (!tex) return;
   video::ApplyTextureState(tex);

@@ -38,44 +38,9 @@ void DropSdl(Texture& t) {
 
 const ImageInfo kNoInfo{};
 
-struct DecodedPicture {
-  int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
-};
-
-// The pictures kept by KeepDecodedPictures, by file, colour key and mask.
-struct PictureMemory {
-  bool keep = false;
-  std::map<std::tuple<std::string, bool, uint32_t>, DecodedPicture> pictures;
-};
-
-PictureMemory& Memory() {
-  static PictureMemory memory;
-  return memory;
-}
-
-bool DecodeFile(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out);
-
-// Decodes a picture into ARGB pixels, or copies the pixels kept from an
-// earlier decoding of the same file.
-bool Decode(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out) {
-  PictureMemory& memory = Memory();
-  if (!memory.keep) return DecodeFile(path, key, maskRGB, w, h, out);
-  const auto id = std::make_tuple(path, key, key ? maskRGB : 0u);
-  if (auto kept = memory.pictures.find(id); kept != memory.pictures.end()) {
-    w = kept->second.w;
-    h = kept->second.h;
-    out = kept->second.pixels;
-    return true;
-  }
-  if (!DecodeFile(path, key, maskRGB, w, h, out)) return false;
-  memory.pictures[id] = DecodedPicture{w, h, out};
-  return true;
-}
-
-// Decodes a picture file into ARGB pixels. `key`: make pixels of `maskRGB`
+// Decodes a picture into ARGB pixels. `key`: make pixels of `maskRGB`
 // transparent when the picture has no alpha channel of its own.
-bool DecodeFile(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out) {
+bool Decode(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out) {
   // Data files name folders in any letter case ("Data/menus"); the program
   // folder is the current folder.
   std::string actual = path;
@@ -86,24 +51,69 @@ bool DecodeFile(const std::string& path, bool key, uint32_t maskRGB, int& w, int
   SDL_Surface* raw = IMG_Load(actual.c_str());
   if (!raw) return false;
   const bool hadAlpha = raw->format->Amask != 0 || raw->format->palette != nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!argb) return false;
-  w = argb->w;
-  h = argb->h;
+  w = raw->w;
+  h = raw->h;
   out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-  SDL_LockSurface(argb);
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-    std::copy(row, row + w, out.begin() + static_cast<long>(y) * w);
+  // Straight into the pixel copy; pictures with a palette or a colour key
+  // go through a converted surface (SDL_ConvertPixels knows neither).
+  SDL_LockSurface(raw);
+  const bool direct = raw->format->palette == nullptr && !SDL_HasColorKey(raw) &&
+                      SDL_ConvertPixels(w, h, raw->format->format, raw->pixels, raw->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                        out.data(), w * 4) == 0;
+  SDL_UnlockSurface(raw);
+  if (!direct) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) {
+      SDL_FreeSurface(raw);
+      return false;
+    }
+    SDL_LockSurface(argb);
+    for (int y = 0; y < h; ++y) {
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+      std::copy(row, row + w, out.begin() + static_cast<long>(y) * w);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
   }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  SDL_FreeSurface(raw);
   if (key && !hadAlpha) {
     const uint32_t mask = maskRGB & 0xFFFFFFu;
     for (auto& p : out)
       if ((p & 0xFFFFFFu) == mask) p = 0;
   }
+  return true;
+}
+
+// Decoded pictures kept by file, for a process that starts the same screens
+// over unchanged files again and again (KeepDecodedPictures).
+struct Decoded {
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+};
+
+struct Kept {
+  bool on = false;
+  std::map<std::tuple<std::string, bool, uint32_t>, Decoded> pictures;
+};
+
+Kept& KeptPictures() {
+  static Kept kept;
+  return kept;
+}
+
+bool DecodeOrKept(const std::string& path, bool key, uint32_t maskRGB, int& w, int& h, std::vector<uint32_t>& out) {
+  Kept& kept = KeptPictures();
+  if (!kept.on) return Decode(path, key, maskRGB, w, h, out);
+  auto id = std::make_tuple(path, key, key ? maskRGB : 0u);
+  if (auto it = kept.pictures.find(id); it != kept.pictures.end()) {
+    w = it->second.w;
+    h = it->second.h;
+    out = it->second.pixels;
+    return true;
+  }
+  if (!Decode(path, key, maskRGB, w, h, out)) return false;
+  kept.pictures.emplace(std::move(id), Decoded{w, h, out});
   return true;
 }
 
@@ -125,6 +135,20 @@ TexturePtr MakeTexture(int w, int h, std::vector<uint32_t>&& argb, bool filtered
   t->cells.push_back(SDL_Rect{0, 0, w, h});
   t->filtered = filtered;
   return t;
+}
+
+void Forget(Texture& t) {
+  DropSdl(t);
+  t.visibleParts.clear();
+  t.opaqueFrames.clear();
+}
+
+void Refresh(Texture& t, const SDL_Rect& area) {
+  if (!t.sdl || area.w <= 0 || area.h <= 0) return;
+  const size_t first = static_cast<size_t>(area.y) * static_cast<size_t>(t.info.width) + static_cast<size_t>(area.x);
+  SDL_UpdateTexture(t.sdl, &area, t.pixels.data() + first, t.info.width * 4);
+  t.visibleParts.clear();
+  t.opaqueFrames.clear();
 }
 
 SDL_Texture* Upload(Texture& t, SDL_Renderer* renderer) {
@@ -155,17 +179,14 @@ void ReleaseVideoObjects() {
 }  // namespace detail
 
 void KeepDecodedPictures(bool keep) {
-  PictureMemory& memory = Memory();
-  memory.keep = keep;
-  if (!keep) memory.pictures.clear();
+  KeptPictures().on = keep;
+  if (!keep) KeptPictures().pictures.clear();
 }
-
-bool KeepsDecodedPictures() { return Memory().keep; }
 
 TexturePtr LoadTexture(const std::string& path, int flags, uint32_t maskRGB) {
   int w = 0, h = 0;
   std::vector<uint32_t> pixels;
-  if (!Decode(path, KeyFlag(flags), maskRGB, w, h, pixels) || w <= 0 || h <= 0) return nullptr;
+  if (!DecodeOrKept(path, KeyFlag(flags), maskRGB, w, h, pixels) || w <= 0 || h <= 0) return nullptr;
   return video::MakeTexture(w, h, std::move(pixels), FilteredFlag(flags));
 }
 
@@ -173,7 +194,7 @@ TexturePtr LoadAnimTexture(const std::string& path, int frameW, int frameH, int 
   if (frameW <= 0 || frameH <= 0 || first < 0) return nullptr;
   int w = 0, h = 0;
   std::vector<uint32_t> pixels;
-  if (!Decode(path, KeyFlag(flags), 0, w, h, pixels)) return nullptr;
+  if (!DecodeOrKept(path, KeyFlag(flags), 0, w, h, pixels)) return nullptr;
   const int perRow = w / frameW;
   const int rows = h / frameH;
   const int cellsInPicture = perRow * rows;

@@ -58,6 +58,11 @@ DrawState& State();
 SDL_Renderer* ActiveRenderer();
 // The texture's SDL copy for `renderer`, uploading it when needed.
 SDL_Texture* Upload(Texture& t, SDL_Renderer* renderer);
+// After the pixel copy changed size: the uploaded copy is dropped (made
+// again on next use) and the coverage measured again.
+void Forget(Texture& t);
+// After pixels inside `area` changed: the uploaded copy takes them.
+void Refresh(Texture& t, const SDL_Rect& area);
 // Applies colour, alpha and blend of the state to a texture before a copy.
 void ApplyTextureState(SDL_Texture* tex);
 SDL_BlendMode ToSdl(Blend b);

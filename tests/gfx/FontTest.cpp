@@ -1,7 +1,9 @@
 // Image fonts: glyph coverage of the six languages, kerning, widths and drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
 #include "support/TempFolder.h"
@@ -88,6 +90,46 @@ TEST_F(Fonts, TextDrawsInTheCurrentColourInsideItsBox) {
       ++lit;
     }
   EXPECT_GT(lit, 40);
+}
+
+// Letters reach the atlas as texts first draw them, and the atlas grows on
+// the way: a word drawn before and after many other letters looks the same,
+// and the same as from a font that never drew anything else.
+TEST_F(Fonts, LettersDrawnLaterLookTheSameAsLettersDrawnFirst) {
+  std::string everything;
+  for (uint32_t cp = 0x21; cp < 0x17F; ++cp)
+    if (cp < 0x7F || cp >= 0xA1) {
+      if (cp < 0x80) everything += static_cast<char>(cp);
+      else everything += {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    }
+  everything += "\xE2\x80\x9E\xE2\x82\xAC";   // „€
+  const auto picture = [this](const FontPtr& font, const std::string& text) {
+    Clear();
+    SetFont(font);
+    SetColor(255, 255, 255);
+    DrawText(text, 10, 10);
+    std::vector<uint32_t> px;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 300; ++x) px.push_back(Rgb(x, y));
+    return px;
+  };
+  const auto one = LoadFont(kFontFile, 60), first = LoadFont(kFontFile, 60), later = LoadFont(kFontFile, 60);
+  ASSERT_TRUE(one && first && later);
+  const std::string word = "Ag\xC3\x9F";
+  const auto fresh = picture(one, word);
+  EXPECT_GT(std::count_if(fresh.begin(), fresh.end(), [](uint32_t p) { return p != 0; }), 500);
+  // "A" is in the atlas and on the screen before the rest come and grow it.
+  picture(first, "A");
+  picture(first, everything);
+  EXPECT_EQ(picture(first, word), fresh);
+  picture(later, everything);
+  EXPECT_EQ(picture(later, word), fresh);
+  // A letter that fits the atlas as it stands reaches the drawn copy too.
+  const auto two = LoadFont(kFontFile, 60), added = LoadFont(kFontFile, 60);
+  const auto il = picture(two, "Il");
+  picture(added, "I");
+  EXPECT_EQ(picture(added, "Il"), il);
+  EXPECT_EQ(TextWidth(later, word), TextWidth(one, word));
 }
 
 TEST_F(Fonts, MissingFilesAndSizesGiveNoFontAndTheDefaultNeverFails) {

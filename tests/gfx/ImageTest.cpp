@@ -93,6 +93,23 @@ TEST_F(Bank, ResizedLoadHasTheAskedSize) {
   EXPECT_EQ(platform::TexturePixel(img.image, 29, 6), 0xFFFF0000u);
 }
 
+TEST_F(Bank, ResizedPicturesAreSharedByFileAndSizeAndFollowTheFile) {
+  Picture("piece.png", 10, 10);
+  TGameImageNew a, b, c, d;
+  a.LoadAndResize(dir.Path() + "gfx/piece.png", 30, 7, -1, 0);
+  b.LoadAndResize(dir.Path() + "gfx/piece.png", 30, 7, -1, 0);
+  c.LoadAndResize(dir.Path() + "gfx/piece.png", 31, 7, -1, 0);
+  EXPECT_EQ(a.image, b.image);
+  EXPECT_NE(a.image, c.image);
+  EXPECT_EQ(c.w, 31);
+  // The same name with other contents is another picture.
+  ASSERT_TRUE(testpics::WritePng(dir.Path() + "gfx/piece.png", 10, 10,
+                                 testpics::Cells(1, 1, 10, 10, {{0, 0, 255, 255}})));
+  d.LoadAndResize(dir.Path() + "gfx/piece.png", 30, 7, -1, 0);
+  EXPECT_EQ(platform::TexturePixel(d.image, 0, 0), 0xFF0000FFu);
+  EXPECT_EQ(platform::TexturePixel(a.image, 0, 0), 0xFFFF0000u);
+}
+
 using BankDeathTest = Bank;
 
 TEST_F(BankDeathTest, MissingNamesAndFilesStopTheProgram) {

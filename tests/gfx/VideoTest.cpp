@@ -61,6 +61,20 @@ TEST_F(Video, ColourAndAlphaModulateImagesAndRectangles) {
   DrawRect(10, 0, 4, 4);
   EXPECT_TRUE(NearRgb(Rgb(1, 1), 0x008000));
   EXPECT_TRUE(NearRgb(Rgb(11, 1), 0x008000));
+  // At full alpha a rectangle is its colour, and at any alpha the veil of
+  // the screen fades darkens what is under it by that much.
+  SetAlpha(1.0f);
+  DrawRect(20, 0, 4, 4);
+  EXPECT_EQ(Rgb(21, 1), 0x00FF00u);
+  SetColor(0, 0, 0);
+  SetAlpha(0.25f);
+  DrawRect(20, 0, 4, 4);
+  EXPECT_TRUE(NearRgb(Rgb(21, 1), 0x00BF00));
+  SetAlpha(1.0f);
+  SetBlend(Blend::Light);
+  SetColor(255, 0, 0);
+  DrawRect(20, 0, 4, 4);
+  EXPECT_TRUE(NearRgb(Rgb(21, 1), 0xFFBF00)) << "added, not painted over";
 }
 
 TEST_F(Video, FramesAreCellsLeftToRightThenTopToBottomFromTheFirstCell) {
@@ -191,7 +205,30 @@ TEST_F(Video, ColourKeyOnlyForPicturesWithoutAlpha) {
   ASSERT_TRUE(testpics::WritePng(dir.File("rgba.png"), 2, 1, px, true));
   EXPECT_EQ(TexturePixel(LoadTexture(dir.File("rgb.png"), 3, 0xFFFFFF), 0, 0), 0u);
   EXPECT_EQ(TexturePixel(LoadTexture(dir.File("rgb.png"), -1, 0xFFFFFF), 0, 0), 0xFFFFFFFFu);
+  // A picture without alpha is wholly opaque.
+  EXPECT_EQ(TexturePixel(LoadTexture(dir.File("rgb.png"), -1, 0xFFFFFF), 1, 0), 0xFFFF0000u);
   EXPECT_EQ(TexturePixel(LoadTexture(dir.File("rgba.png"), 3, 0xFFFFFF), 0, 0), 0xFFFFFFFFu);
+}
+
+TEST_F(Video, KeptPicturesComeBackAsFirstDecodedUntilForgotten) {
+  TempFolder dir;
+  const std::vector<Rgba> red = {{255, 0, 0, 255}, {255, 255, 255, 255}};
+  const std::vector<Rgba> blue = {{0, 0, 255, 255}, {255, 255, 255, 255}};
+  ASSERT_TRUE(testpics::WritePng(dir.File("p.png"), 2, 1, red, false));
+  KeepDecodedPictures(true);
+  EXPECT_EQ(TexturePixel(LoadTexture(dir.File("p.png")), 0, 0), 0xFFFF0000u);
+  // The colour key is part of what is kept: keyed and plain loads differ.
+  EXPECT_EQ(TexturePixel(LoadTexture(dir.File("p.png"), 3, 0xFFFFFF), 1, 0), 0u);
+  EXPECT_EQ(TexturePixel(LoadTexture(dir.File("p.png"), -1), 1, 0), 0xFFFFFFFFu);
+  ASSERT_TRUE(testpics::WritePng(dir.File("p.png"), 2, 1, blue, false));
+  auto kept = LoadTexture(dir.File("p.png"));
+  auto frames = LoadAnimTexture(dir.File("p.png"), 1, 1);
+  EXPECT_EQ(TexturePixel(kept, 0, 0), 0xFFFF0000u);
+  EXPECT_EQ(TexturePixel(frames, 0, 0), 0xFFFF0000u);
+  EXPECT_EQ(Info(frames).frames, 2);
+  KeepDecodedPictures(false);
+  EXPECT_EQ(TexturePixel(LoadTexture(dir.File("p.png")), 0, 0), 0xFF0000FFu);
+  EXPECT_EQ(TexturePixel(kept, 0, 0), 0xFFFF0000u);   // a loaded picture keeps its pixels
 }
 
 TEST(VideoHeadless, NothingDrawsOnFramesThatAreNotDrawn) {

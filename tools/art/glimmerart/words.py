@@ -79,7 +79,9 @@ def menu_picture(i):
     img = S.to_image(surf)
     logo_word(img, 400, 44, 64)
     tag = WORDS["tagline"][i]
-    layer = S.to_image(blank(800, 600, lambda c: plaque(c, 400, 568, 30 + 11 * len(tag), 42)))
+    # The plaque is as wide as the words drawn on it, with room at the round ends.
+    width = S.fit_font(tag, 28, 560).getlength(tag) + 44
+    layer = S.to_image(blank(800, 600, lambda c: plaque(c, 400, 568, width, 42)))
     img.alpha_composite(layer)
     S.text(img, (400, 566), tag, 28, (110, 70, 40), max_w=560, shadow=False)
     return img
