@@ -83,7 +83,9 @@ TEST_F(ReplayList, EachLevelPlaysAsInARunOfItsOwn) {
 }
 
 TEST_F(ReplayList, EveryReplayFinishedExitsWell) {
-  dir.Write("list.txt", "2 solution.txt\n7 solution.txt\n");
+  // A replay file's name is the rest of its line: blanks inside it stay.
+  dir.Write("solution copy.txt", "moves LURU\n");
+  dir.Write("list.txt", "2 solution.txt\n  7\tsolution copy.txt \r\n");
   const ProgramRun run = Glimmer(Content() + "--replay-list " + dir.File("list.txt"), dir.Path());
   EXPECT_EQ(run.status, 0) << run.output;
   const std::vector<std::string> lines = ResultLines(run.output);
