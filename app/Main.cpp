@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "FrameLoop.h"
+#include "ReplayListRun.h"
 #include "core/CommandLine.h"
 #include "core/ErrorReport.h"
 #include "core/Game.h"
@@ -20,6 +22,7 @@
 #include "gameplay/PlayingGame.h"
 #include "gfx/Support.h"
 #include "gameplay/Replay.h"
+#include "gameplay/ReplayList.h"
 #include "players/HighScoresScreen.h"
 #include "players/SelectProfile.h"
 #include "platform/Clock.h"
@@ -34,32 +37,17 @@
 
 namespace {
 constexpr const char* kSharedFolder = "Fernhollow Vavaz/Glimmer";
-
-// --bench: one line on stdout (line-buffered, so it leaves at once) for
-// scripts/bench, which times its arrival. Kept out of line so that
-// valgrind --dump-before can cut its counts at each line.
-[[gnu::noinline]] void BenchLine(const std::string& text) { std::printf("bench: %s\n", text.c_str()); }
-
-// After every frame of a --bench run: the first frame of each screen, and a
-// count of the frames every 60 of them.
-void BenchFrame(const TGame& game, uint64_t frames, std::string& lastScreen) {
-  const std::string screen = game.CurrentTScreen ? game.CurrentTScreen->name : std::string();
-  if (screen != lastScreen) {
-    lastScreen = screen;
-    if (frames == 1) BenchLine("renderer " + platform::GetDisplayInfo().rendererName);
-    BenchLine("first frame of " + (screen.empty() ? std::string("(none)") : screen));
-  }
-  if (frames % 60 == 0) BenchLine("frames " + std::to_string(frames));
-}
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl = ParseCommandLine(args);
+  std::string startFolder;
   {
     std::error_code error;
-    AnchorCommandLinePaths(cl, std::filesystem::current_path(error).string());
+    startFolder = std::filesystem::current_path(error).string();
+    AnchorCommandLinePaths(cl, startFolder);
   }
   if (cl.help) {
     std::fputs(CommandLineHelp("glimmer").c_str(), stdout);
@@ -73,6 +61,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimmer: %s\n%s", cl.error.c_str(), CommandLineHelp("glimmer").c_str());
     return 2;
   }
+  // --replay-list: the list is read before anything starts; a line it cannot
+  // take refuses the whole run.
+  std::vector<replay::ListedReplay> replayList;
+  if (!cl.replayList.empty()) {
+    std::string why = ReplayListConflict(cl);
+    if (why.empty()) replay::ReadList(cl.replayList, startFolder, replayList, why);
+    if (!why.empty()) {
+      std::fprintf(stderr, "glimmer: %s\n", why.c_str());
+      return 2;
+    }
+  }
 
   // One copy at a time, per user: a second one leaves quietly.
   std::string lockFolder = platform::UserDataHome() + kSharedFolder + "/";
@@ -83,6 +82,9 @@ int main(int argc, char** argv) {
       std::printf("level %d not finished: another copy of the game is running\n", cl.level);
       return 1;
     }
+    for (const replay::ListedReplay& entry : replayList)
+      std::printf("level %d not finished: another copy of the game is running\n", entry.level);
+    if (!replayList.empty()) return 1;
     return 0;
   }
 
@@ -156,6 +158,8 @@ int main(int argc, char** argv) {
   }
   // So does a screen opened for a look (the map and the journal show that player's levels).
   if (debugScreen && !game.ProfileName.empty()) SelectProfile(game.ProfileName);
+  // A list of replays starts each of its levels (and chooses the player) itself.
+  if (!replayList.empty()) next = &PlayScreen();
   std::string replayError;
   if (!cl.replayFile.empty() && !replay::Load(cl.replayFile, replayError)) {
     std::fprintf(stderr, "glimmer: %s\n", replayError.c_str());
@@ -168,11 +172,11 @@ int main(int argc, char** argv) {
   GraphicsReady = 1;
   game.GraphicsCreate();
   platform::ShowSystemCursor(false);
-  if (cl.level == 0 && !debugScreen && !cl.bench) GameShowSplashes();
+  if (cl.level == 0 && replayList.empty() && !debugScreen && !cl.bench) GameShowSplashes();
   GameLoadResources(debugScreen ? debugScreen : next);
   // A measured start goes on to the title without waiting for the loading
   // screen's click, as the click would: the loading screen ends first.
-  if (cl.bench && cl.level == 0 && !debugScreen && game.CurrentTScreen && next) {
+  if (cl.bench && cl.level == 0 && replayList.empty() && !debugScreen && game.CurrentTScreen && next) {
     if (game.CurrentTScreen->StopKill != 1) game.CurrentTScreen->Kill();
     game.LastTScreen = game.CurrentTScreen;
     next->PreStart();
@@ -185,8 +189,14 @@ int main(int argc, char** argv) {
   game.DebugReset();
   game.FixedRateLogic.Init();
   game.NoTimingTicks = 3;
-  uint64_t frames = 0;
-  std::string benchScreen;
+  FrameLoop loop(cl.bench);
+  if (!replayList.empty()) {
+    const int exitCode = PlayReplayList(game, replayList, loop);
+    TGame::MakeGoodExit();
+    platform::ShowSystemCursor(true);
+    platform::Shutdown();
+    return exitCode;
+  }
   // A scripted or replayed run always ends, whatever screen its last input
   // left the game on: the watchdogs count game time on every screen. Loading
   // takes a number of frames, so its game time grows with --frame-ms: the
@@ -194,25 +204,7 @@ int main(int argc, char** argv) {
   const uint64_t deadline =
       watchdog::ScriptDeadline(platform::IsHeadless(), !cl.platform.scriptFile.empty(),
                                std::max(platform::ScriptEndMs(), platform::Millis()), cl.platform.quitAfterMs);
-  bool watchdogStopped = false;
-  for (;;) {
-    if (game.MainLogicLoop() == -1) break;
-    replay::Watch();
-    if (replay::Ended()) break;
-    if (deadline > 0 && platform::Millis() > deadline) {
-      const TScreen* screen = game.CurrentTScreen;
-      std::fprintf(stderr,
-                   "glimmer: stopped by the watchdog at %llu ms of game time, 20 s after the script's end "
-                   "(its last line or the end of loading, at %llu ms), on the %s screen\n",
-                   static_cast<unsigned long long>(platform::Millis()),
-                   static_cast<unsigned long long>(deadline - watchdog::kScriptGraceMs),
-                   screen && !screen->name.empty() ? screen->name.c_str() : "unnamed");
-      watchdogStopped = true;
-      break;
-    }
-    game.ScreenDraw();
-    if (cl.bench) BenchFrame(game, ++frames, benchScreen);
-  }
+  const bool watchdogStopped = loop.Run(game, deadline) == LoopEnd::Watchdog;
   // A replay that ended any other way (the game left, the window closed) failed.
   int exitCode = watchdogStopped ? watchdog::kExitStatus : 0;
   if (!cl.replayFile.empty() && replay::ExitCode() != 0) {

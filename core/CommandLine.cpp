@@ -67,6 +67,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.screen = value(i, a);
     } else if (a == "--replay") {
       cl.replayFile = value(i, a);
+    } else if (a == "--replay-list") {
+      cl.replayList = value(i, a);
     } else if (a == "--record") {
       cl.recordFile = value(i, a);
     } else if (a == "--seed") {
@@ -86,7 +88,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 uint32_t ChooseRandomSeed(const CommandLine& cl, bool headless, uint64_t clockEntropy) {
   if (cl.seedGiven) return cl.seed;
-  if (headless || !cl.replayFile.empty()) return kRepeatableSeed;
+  if (headless || !cl.replayFile.empty() || !cl.replayList.empty()) return kRepeatableSeed;
   return static_cast<uint32_t>(clockEntropy ^ (clockEntropy >> 32));
 }
 
@@ -98,8 +100,19 @@ void AnchorCommandLinePaths(CommandLine& cl, const std::string& startFolder) {
   anchor(cl.contentFolder);
   anchor(cl.platform.scriptFile);
   anchor(cl.replayFile);
+  anchor(cl.replayList);
   anchor(cl.recordFile);
   for (auto& shot : cl.platform.shots) anchor(shot.file);
+}
+
+std::string ReplayListConflict(const CommandLine& cl) {
+  if (cl.replayList.empty()) return {};
+  if (!cl.platform.headless) return "--replay-list needs --headless";
+  if (cl.level > 0 || !cl.replayFile.empty() || !cl.recordFile.empty() || !cl.screen.empty() ||
+      !cl.platform.scriptFile.empty() || cl.platform.quitAfterMs >= 0)
+    return "--replay-list names its own levels and replays: not with --level, --replay, --record, --screen, "
+           "--script or --quit-after";
+  return {};
 }
 
 std::string CommandLineHelp(const std::string& program) {
@@ -112,9 +125,10 @@ std::string CommandLineHelp(const std::string& program) {
       group = option.group;
     }
     std::string usage = "  " + OptionUsage(option);
-    // The texts start in one column; a longer option pushes its text along.
+    // The texts start in one column; a longer option pushes its text along
+    // (two blanks at least always part them).
     constexpr size_t kTextColumn = 21;
-    usage += usage.size() < kTextColumn ? std::string(kTextColumn - usage.size(), ' ') : std::string(2, ' ');
+    usage += usage.size() + 2 <= kTextColumn ? std::string(kTextColumn - usage.size(), ' ') : std::string(2, ' ');
     help += usage + option.text + "\n";
   }
   help += "\nControls (docs/controls.md):\n";

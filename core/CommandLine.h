@@ -15,6 +15,7 @@ struct CommandLine {
   int level = 0;              // --level N (counted from 1), 0 = title screen
   std::string screen;         // --screen NAME: start on that screen
   std::string replayFile;
+  std::string replayList;     // --replay-list FILE: lines "LEVEL REPLAYFILE", played in one run
   std::string recordFile;
   bool seedGiven = false;     // --seed N
   uint32_t seed = 0;
@@ -27,6 +28,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // started in (`startFolder`), as every command-line program's are; the game
 // later works in its program folder, so they are made absolute first.
 void AnchorCommandLinePaths(CommandLine& cl, const std::string& startFolder);
+// Why --replay-list cannot run with the other options given (it plays its own
+// levels, headless, each from a clean start); empty when it can, or without it.
+std::string ReplayListConflict(const CommandLine& cl);
 
 // The seed of the game's random numbers (music, dialog sides, sparkles):
 // --seed when given; otherwise a fixed one for headless runs and replays, so

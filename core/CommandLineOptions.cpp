@@ -14,6 +14,7 @@ constexpr OptionHelp kOptions[] = {
     {"", "--record", "FILE", "record the inputs of a level as a replay"},
     {"", "--seed", "N", "seed of the random numbers (headless runs and replays use a fixed one)"},
     {"", "--replay", "FILE", "play a recorded solution (with --headless and --level)"},
+    {"", "--replay-list", "FILE", "play the replays FILE lists (lines LEVEL REPLAYFILE) one after the other, headless"},
     {"", "--bench", "", "measured start: no splash pictures, no click after loading; print a line on each screen's first frame and every 60 frames (scripts/bench)"},
     {kHeadless, "--headless", "", "run the real game loop without a window"},
     {kHeadless, "--script", "FILE", "timed input to feed the game (docs/headless.md)"},

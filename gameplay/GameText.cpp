@@ -7,6 +7,7 @@
 #include "gfx/DrawHelpers.h"
 #include "gfx/Particle.h"
 #include "gfx/Support.h"
+#include "platform/Display.h"
 #include "readers/Glimmer.h"
 
 namespace {
@@ -93,6 +94,8 @@ std::vector<std::string> TextLinesOf(const std::string& utf8, int wrapWidth, boo
 int DrawTextLines(const std::string& text, float x, float y, int align, int r, int g, int b, int wrapWidth,
                   const platform::FontPtr& font, int /*flagA*/, int /*flagB*/, int paletteIndex,
                   const TColorPtr& /*colour*/, bool wrap, int lineGap) {
+  // A frame that reaches no pixels (headless runs, replays) only counts the lines.
+  if (!platform::DrawingEnabled()) return static_cast<int>(TextLinesOf(text, wrapWidth, wrap).size());
   const platform::FontPtr previousFont = platform::GetFont();
   int pr = 255, pg = 255, pb = 255;
   platform::GetColor(pr, pg, pb);

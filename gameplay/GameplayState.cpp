@@ -44,4 +44,15 @@ int64_t GameplayClock() { return static_cast<int64_t>(platform::Millis()); }
 
 int ManifestInt(const std::string& key, int field) { return SettingInt(ManifestValue(key, field)); }
 
-bool HollowLantern() { return ManifestInt("HollowLantern", -1) == 1; }
+int KeptManifestInt::Get() {
+  if (Manifest.generation == 0 || Manifest.generation != generation_) {
+    value_ = ManifestInt(key_, field_);
+    generation_ = Manifest.generation;
+  }
+  return value_;
+}
+
+bool HollowLantern() {
+  static KeptManifestInt hollow("HollowLantern", -1);
+  return hollow.Get() == 1;
+}

@@ -56,6 +56,19 @@ int64_t GameplayClock();
 // A manifest value (field as in ManifestValue) read as an integer: leading
 // blanks, an optional sign and the digits that follow; 0 when there are none.
 int ManifestInt(const std::string& key, int field);
+// The same for a value read on every tick: read again only when the manifest
+// was filled anew.
+class KeptManifestInt {
+ public:
+  KeptManifestInt(const char* key, int field) : key_(key), field_(field) {}
+  int Get();
+
+ private:
+  std::string key_;
+  int field_;
+  uint64_t generation_ = 0;
+  int value_ = 0;
+};
 
 // The game's "HollowLantern" switch: the player and the heads-up display are not drawn.
 bool HollowLantern();

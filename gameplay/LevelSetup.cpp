@@ -16,6 +16,7 @@
 #include "gameplay/Player.h"
 #include "gameplay/Rodent.h"
 #include "gameplay/Undo.h"
+#include "platform/Display.h"
 #include "gfx/Support.h"
 #include "readers/Glimmer.h"
 #include "readers/Manifest.h"
@@ -182,7 +183,7 @@ std::string SetRandomMusic() {
 
 void DrawFrameBorder() {
   const auto& t = GameplayImages.tileset;
-  if (!t) return;
+  if (!t || !platform::DrawingEnabled()) return;
   auto cell = [&](int x, int y, int frame) {
     platform::DrawImage(t, static_cast<float>(x), static_cast<float>(y), frame);
   };
@@ -204,7 +205,8 @@ void DrawFrameBorder() {
 }
 
 void DrawHud() {
-  if (HollowLantern()) return;
+  // Only draws: a frame that reaches no pixels (headless runs, replays) skips it.
+  if (!platform::DrawingEnabled() || HollowLantern()) return;
   struct Item {
     const bool* held;
     const char* image;

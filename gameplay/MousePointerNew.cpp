@@ -39,7 +39,8 @@ void UpdatePointerDirection() {
     pointer->iPointerImage = 0;
     return;
   }
-  const int d = ManifestInt("directiondistancecursorfromcenter", -1);
+  static KeptManifestInt distance("directiondistancecursorfromcenter", -1);
+  const int d = distance.Get();
   const int sx = CurrentPlayer->ScreenCoordinate_X, sy = CurrentPlayer->ScreenCoordinate_Y;
   const int cx = sx + 24, cy = sy + 24;
   const int mx = pointer->x, my = pointer->y;

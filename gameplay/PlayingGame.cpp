@@ -395,7 +395,10 @@ void TPlayingGame::Draw() {
   platform::SetColor(255, 255, 255);
   platform::SetAlpha(1.0f);
   if (NewMenu) NewMenu->Draw(0, 0);
-  if (auto button = NewMenu ? NewMenu->FindButton(kHintButton) : nullptr; button && button->Active) {
+  // The hint button's label and the caption only draw: a frame that reaches
+  // no pixels skips them.
+  const bool drawing = platform::DrawingEnabled();
+  if (auto button = drawing && NewMenu ? NewMenu->FindButton(kHintButton) : nullptr; button && button->Active) {
     const std::string label = Localize("hint");
     if (button->MouseOver) {
       DrawTextLines(label, 264, 552, 1, 0, 0, 0, 0, GameFont(30), 0, 0, -1, nullptr, false, 0);
@@ -405,7 +408,7 @@ void TPlayingGame::Draw() {
     }
     platform::SetColor(255, 255, 255);
   }
-  if (solutionShow_.Running() && !ShownDialog()) {
+  if (drawing && solutionShow_.Running() && !ShownDialog()) {
     // While a solution is shown: how to take the level back.
     const std::string caption = Localize("showmeplaying");
     DrawTextLines(caption, kShowCaptionX + 2, kShowCaptionY + 2, 1, 0, 0, 0, 0, GameFont(22), 0, 0, -1, nullptr, false, 0);

@@ -30,6 +30,7 @@ struct State {
   bool replaying = false;
   bool scheduled = false;
   uint64_t levelStart = 0;
+  uint64_t loadedMs = 0;       // when the replay was read
   uint64_t lastEventMs = 0;
   int exitCode = -1;
   bool recorded = false;       // the finished level's records are written
@@ -199,6 +200,7 @@ bool Load(const std::string& file, std::string& error) {
   s.replaying = true;
   s.scheduled = false;
   s.exitCode = -1;
+  s.loadedMs = platform::Millis();
   return true;
 }
 
@@ -260,8 +262,9 @@ void Watch() {
   State& s = S();
   if (!s.replaying || s.exitCode >= 0) return;
   const uint64_t now = platform::Millis();
-  // Counted from the program's start until the level has started.
-  const uint64_t lastInput = s.scheduled ? std::max(s.levelStart + s.lastEventMs, s.driver.LastProgressMs()) : 0;
+  // Counted from the replay's reading until the level has started.
+  const uint64_t lastInput =
+      s.scheduled ? std::max(s.levelStart + s.lastEventMs, s.driver.LastProgressMs()) : s.loadedMs;
   if (now <= lastInput + static_cast<uint64_t>(kGraceMs)) return;
   std::printf("level %d not finished: %d of %d glimmers, %d moves", iLevelIndex + 1, iGlimmersFound, iGlimmerTotal,
               iMoves);
@@ -309,9 +312,11 @@ void Reset() {
   s.moves.clear();
   s.driver = TActionDriver{};
   s.replaying = s.scheduled = false;
+  s.levelStart = s.loadedMs = s.lastEventMs = 0;
   s.exitCode = -1;
   s.recorded = false;
   s.finishedMs = 0;
+  s.nextEnterMs = 0;
   if (s.record.is_open()) s.record.close();
   s.recording = s.recordStarted = false;
 }

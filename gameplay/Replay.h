@@ -31,7 +31,7 @@ void LevelStarted();
 void Tick(const PlayView& view = {});
 // The watchdog, called on every frame whatever the screen (and by Tick): a
 // replay not finished kGraceMs of game time after its last input, or whose
-// level has not started kGraceMs after the program's start, has failed.
+// level has not started kGraceMs after the replay was read, has failed.
 void Watch();
 void LevelFinished(int levelIndex, int moves);
 // The finished level's records are written.
@@ -47,6 +47,6 @@ bool Ended();
 // The actions of `moves` lines the player has not yet taken (the one whose
 // key is held, or an undo not yet read, included).
 int ActionsLeft();
-// Forgets any replay or recording (tests).
+// Forgets any replay or recording (tests, and between the levels of a list).
 void Reset();
 }  // namespace replay

@@ -14,10 +14,13 @@ float SinDegrees(float d) { return static_cast<float>(std::sin(static_cast<doubl
 }  // namespace
 
 int AnimFrameFromCounter(float counter, float length, int frames, int direction) {
-  if (frames <= 0) return 0;
+  if (frames <= 1) return 0;   // one frame (or none): always the first
   if (!(length > 0)) length = 1;
   const float part = direction != 0 ? counter / length : 1.0f - counter / length;
-  const float f = std::floor(part * static_cast<float>(frames));
+  // Sprites ask on every tick: no floor() call, as the floor of a value is at
+  // or above 0 (or the frame count) exactly when the value is, and truncation
+  // is the floor from 0 up.
+  const float f = part * static_cast<float>(frames);
   if (!(f >= 0)) return 0;   // below zero or NaN
   if (f >= static_cast<float>(frames)) return frames - 1;
   return static_cast<int>(f);

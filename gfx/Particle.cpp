@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "gfx/Support.h"
+#include "platform/Display.h"
 #include "platform/Draw.h"
 
 std::shared_ptr<TParticleList> GameParticles;
@@ -78,6 +79,8 @@ int TParticle::Move() {
 int TParticle::Draw() {
   if (!active) return 0;
   if (FadeCounter > 0 && FadeLength > 0) Alpha = FadeCounter / FadeLength;
+  // Only draws: a frame that reaches no pixels (headless runs, replays) skips it.
+  if (!platform::DrawingEnabled()) return 1;
   if (DoLightBlend) platform::SetBlend(platform::Blend::Light);
   TSprite::Draw();
   if (DoLightBlend) platform::SetBlend(platform::Blend::Alpha);

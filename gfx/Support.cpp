@@ -1,6 +1,7 @@
 #include "gfx/Support.h"
 
 #include <random>
+#include <sstream>
 #include <utility>
 
 #include "core/Game.h"
@@ -26,6 +27,18 @@ void SeedRandom(uint32_t seed) { Generator().seed(seed); }
 float RandomReal(float low, float high) {
   if (!(high > low)) return low;
   return std::uniform_real_distribution<float>(low, high)(Generator());
+}
+
+std::string RandomState() {
+  std::ostringstream out;
+  out << Generator();
+  return out.str();
+}
+
+void SetRandomState(const std::string& state) {
+  std::istringstream in(state);
+  std::mt19937 gen;
+  if (in >> gen) Generator() = gen;
 }
 
 int RandomInt(int a, int b) {

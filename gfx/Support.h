@@ -2,6 +2,7 @@
 // What the toolkit needs from the rest of the framework, in one place: tick
 // conversion, the scroll offset and random numbers.
 #include <cstdint>
+#include <string>
 
 namespace gfx {
 
@@ -17,5 +18,9 @@ float ScrollY();
 void SeedRandom(uint32_t seed);
 float RandomReal(float low, float high);   // uniform in [low, high]
 int RandomInt(int a, int b);               // uniform, both ends included, either order
+// The generator's whole state as text, and back: a run that plays several
+// levels gives each the numbers a fresh program would.
+std::string RandomState();
+void SetRandomState(const std::string& state);
 
 }  // namespace gfx

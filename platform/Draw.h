@@ -38,8 +38,8 @@ TexturePtr LoadAnimTexture(const std::string& path, int frameW, int frameH,
 // On: every picture decoded from now on is kept by its path, and a later
 // load of the same path copies it instead of decoding the file again. For a
 // process that starts the same screens over unchanged files again and again
-// (the level-start fuzz target); the game itself leaves it off. Off forgets
-// every kept picture.
+// (the level-start fuzz target, a list of replays); normal play leaves it
+// off. Off forgets every kept picture.
 void KeepDecodedPictures(bool keep);
 // A texture made from RGBA pixels (4 bytes each, row-major).
 TexturePtr CreateTexture(int w, int h, const uint8_t* rgba, bool filtered = true);

@@ -180,8 +180,12 @@ void ApplyHeadless(Event& e) {
 }
 
 std::atomic<bool> gSignalled{false};
+std::atomic<bool> gEverSignalled{false};
 
-extern "C" void OnTerminateSignal(int) { gSignalled = true; }
+extern "C" void OnTerminateSignal(int) {
+  gSignalled = true;
+  gEverSignalled = true;
+}
 
 void CheckQuitTime() {
   if (gSignalled.exchange(false)) {
@@ -226,6 +230,8 @@ void FeedScript() {
 }
 
 }  // namespace detail
+
+bool CloseSignalled() { return gEverSignalled; }
 
 void PumpEvents() {
   auto& s = S();

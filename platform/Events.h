@@ -60,6 +60,10 @@ bool KeyHeld(int key);
 bool MouseButtonHeld(int button);
 void MousePosition(int& x, int& y);
 
+// True once SIGINT or SIGTERM has arrived (headless; the close it became may
+// be long handled): a run of several replays stops there.
+bool CloseSignalled();
+
 // Headless: the game time of the input script's last line, screenshots
 // included (0 without a script).
 uint64_t ScriptEndMs();

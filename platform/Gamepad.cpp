@@ -143,6 +143,8 @@ void NoteHeadlessPad(const Event& e) {
   if (e.kind == EventKind::PadRemoved && p.headlessCount > 0) --p.headlessCount;
 }
 
+void ForgetHeadlessPads() { P().headlessCount = 0; }
+
 bool TranslatePadEvent(const SDL_Event& ev) {
   Event e;
   switch (ev.type) {

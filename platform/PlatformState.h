@@ -64,6 +64,8 @@ void StopGamepads();
 bool TranslatePadEvent(const SDL_Event& ev);
 // Keeps the headless count of controllers for a scripted pad event.
 void NoteHeadlessPad(const Event& e);
+// No scripted controller any more (a fresh headless start).
+void ForgetHeadlessPads();
 // Saves due scripted screenshots (headless, at a page flip).
 void SaveDueShots();
 bool ShotDue();

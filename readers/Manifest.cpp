@@ -45,6 +45,13 @@ ReadResult FillManifest(const sdXMLnode& top, const std::string& name, ManifestT
       ++index;
     }
   }
+  static uint64_t filled = 0;
+  table.generation = ++filled;
+  // The last entry of a key counts: the entry with the highest index.
+  for (int i = 0; i < kManifestEntries; ++i) {
+    const std::string& key = table.entries[static_cast<std::size_t>(i)].key;
+    if (!key.empty()) table.last[key] = i;
+  }
   if (!anyResources) result.warnings.push_back(name + ": no Resources element; the manifest is empty");
   return result;
 }
@@ -73,15 +80,27 @@ bool SameKey(const std::string& stored, std::string_view key) {
 }
 }  // namespace
 
+std::size_t ManifestKeyHash::operator()(std::string_view key) const {
+  std::size_t h = 14695981039346656037ull;
+  for (char c : key) h = (h ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
+  return h;
+}
+
+bool ManifestKeyEqual::operator()(std::string_view a, std::string_view b) const { return EqualNoCase(a, b); }
+
 std::string ManifestValue(const ManifestTable& table, std::string_view key, int field) {
   // The last entry of a key counts. Some keys are read on every frame, so
-  // the search allocates nothing and stops at the first match from the end.
-  for (auto e = table.entries.rbegin(); e != table.entries.rend(); ++e) {
-    if (!SameKey(e->key, key)) continue;
-    if (field == -1) return e->value;
-    if (field >= 0) return FieldOf(e->value, ',', field);
-    return {};
+  // the look-up allocates nothing.
+  const ManifestEntry* found = nullptr;
+  if (!table.last.empty()) {
+    if (auto at = table.last.find(key); at != table.last.end()) found = &table.entries[static_cast<std::size_t>(at->second)];
+  } else {
+    for (auto e = table.entries.rbegin(); e != table.entries.rend() && !found; ++e)
+      if (SameKey(e->key, key)) found = &*e;
   }
+  if (!found) return {};
+  if (field == -1) return found->value;
+  if (field >= 0) return FieldOf(found->value, ',', field);
   return {};
 }
 

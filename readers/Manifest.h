@@ -7,8 +7,11 @@
 // attribute (name in any case, the first one wins) the value, "" when it has
 // none. Each Resources element fills the table from entry 0 again.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "readers/ReadResult.h"
 #include "readers/XmlReader.h"
@@ -21,8 +24,25 @@ struct ManifestEntry {
   std::string value;
 };
 
+// Keys compared and hashed in any letter case, looked up without a copy.
+struct ManifestKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const;
+};
+struct ManifestKeyEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
 struct ManifestTable {
   std::array<ManifestEntry, kManifestEntries> entries;
+  // Where each key's last entry is, so that the keys read on every frame are
+  // found at once; FillManifest builds it with the entries (a table without it
+  // is searched entry by entry).
+  std::unordered_map<std::string, int, ManifestKeyHash, ManifestKeyEqual> last;
+  // A number of its own for every table FillManifest fills (0: filled by
+  // hand), so that a value read on every tick can be kept until it changes.
+  uint64_t generation = 0;
 };
 
 // The game's table, filled once at start-up and only read afterwards.

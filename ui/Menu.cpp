@@ -113,9 +113,8 @@ TButtonPtr TMenu::AddPair(const std::string& file1, const std::string& file2, in
 }
 
 TButtonPtr TMenu::FindButton(const std::string& buttonName) const {
-  const std::string wanted = ui::Upper(buttonName);
   for (const auto& b : Items)
-    if (b->name == wanted) return b;
+    if (ui::IsUpperOf(b->name, buttonName)) return b;
   return nullptr;
 }
 
@@ -234,13 +233,13 @@ void TMenu::ClearMouseOver() {
 }
 
 int TMenu::Clicked(const std::string& buttonName) {
-  if (ClickedName.empty() || ui::Upper(buttonName) != ClickedName) return 0;
+  if (ClickedName.empty() || !ui::IsUpperOf(ClickedName, buttonName)) return 0;
   if (ClearClickedName) ClickedName.clear();
   return 1;
 }
 
 int TMenu::MouseOver(const std::string& buttonName) {
-  if (MouseOverName.empty() || ui::Upper(buttonName) != MouseOverName) return 0;
+  if (MouseOverName.empty() || !ui::IsUpperOf(MouseOverName, buttonName)) return 0;
   if (ClearMouseOverName) MouseOverName.clear();
   return 1;
 }

@@ -15,6 +15,7 @@ std::shared_ptr<TMenuNew> TMenuNew::Create(const std::string& mouseOverSound, co
 }
 
 int TMenuNew::Clicked(const std::string& buttonName) {
+  if (ClickedName.empty()) return 0;   // nothing clicked (asked on every tick): no look-up
   if (auto button = FindButton(buttonName); button && button->Disabled) return 0;
   return TMenu::Clicked(buttonName);
 }

@@ -47,6 +47,15 @@ std::string Upper(std::string text) {
   return text;
 }
 
+bool IsUpperOf(std::string_view upper, std::string_view name) {
+  if (upper.size() != name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
+    if (c != upper[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace ui
 
 std::shared_ptr<TGameSound> LoadWidgetSound(const std::string& name) {

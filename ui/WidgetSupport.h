@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/GameSound.h"
 #include "core/MouseState.h"
@@ -22,6 +23,9 @@ TMouseState& Pointer();
 
 // "" stays "", anything else upper case (ASCII letters only).
 std::string Upper(std::string text);
+// True when `name` in capitals is `upper` (compared without a copy: menus look
+// their buttons up by name on every tick).
+bool IsUpperOf(std::string_view upper, std::string_view name);
 
 }  // namespace ui
 

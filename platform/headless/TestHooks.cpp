@@ -22,6 +22,16 @@ void InjectEvent(const Event& e) {
 
 void ClearPendingEvents() { detail::S().pending.clear(); }
 
+void ResetInput() {
+  auto& s = detail::S();
+  s.pending.clear();
+  s.keyHeld.fill(false);
+  s.mouseHeld.fill(false);
+  s.mouseX = s.mouseY = 0;
+  s.focused = true;
+  detail::ForgetHeadlessPads();
+}
+
 }  // namespace platform::headless
 
 namespace platform::headless {

@@ -8,6 +8,9 @@
 namespace platform::headless {
 void InjectEvent(const Event& e);
 void ClearPendingEvents();
+// The twin's input as a fresh start has it: no key or mouse button held, the
+// pointer at 0,0, the focus in, no controller, no event waiting.
+void ResetInput();
 }  // namespace platform::headless
 
 namespace platform::headless {

@@ -34,14 +34,42 @@ TEST(CommandLine, MistakesAreReported) {
 // started, not to the program folder it moves into.
 TEST(CommandLine, FilesAreAnchoredToTheStartingFolder) {
   CommandLine cl = ParseCommandLine({"--script", "s.txt", "--replay", "sol/r.txt", "--record", "/abs/rec.txt",
-                                     "--screenshot", "10:shot.png", "--content", "prog"});
+                                     "--screenshot", "10:shot.png", "--content", "prog", "--replay-list", "l.txt"});
   ASSERT_EQ(cl.error, "");
   AnchorCommandLinePaths(cl, "/home/ann/work");
   EXPECT_EQ(cl.platform.scriptFile, "/home/ann/work/s.txt");
   EXPECT_EQ(cl.replayFile, "/home/ann/work/sol/r.txt");
+  EXPECT_EQ(cl.replayList, "/home/ann/work/l.txt");
   EXPECT_EQ(cl.recordFile, "/abs/rec.txt");
   EXPECT_EQ(cl.platform.shots[0].file, "/home/ann/work/shot.png");
   EXPECT_EQ(cl.contentFolder, "/home/ann/work/prog");
+}
+
+// A list of replays plays its own levels, headless, each from a clean start.
+TEST(CommandLine, AReplayListTakesNoLevelOfItsOwn) {
+  const struct {
+    std::vector<std::string> args;
+    const char* conflict;
+  } cases[] = {
+      {{"--headless", "--replay-list", "l.txt"}, ""},
+      {{"--headless", "--replay-list", "l.txt", "--seed", "3", "--content", "prog", "--frame-ms", "20"}, ""},
+      {{"--headless"}, ""},
+      {{"--replay-list", "l.txt"}, "--replay-list needs --headless"},
+      {{"--headless", "--replay-list", "l.txt", "--level", "3"}, "not with --level"},
+      {{"--headless", "--replay-list", "l.txt", "--replay", "r.txt"}, "not with --level"},
+      {{"--headless", "--replay-list", "l.txt", "--record", "r.txt"}, "not with --level"},
+      {{"--headless", "--replay-list", "l.txt", "--screen", "credits"}, "not with --level"},
+      {{"--headless", "--replay-list", "l.txt", "--script", "s.txt"}, "not with --level"},
+      {{"--headless", "--replay-list", "l.txt", "--quit-after", "0"}, "not with --level"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine cl = ParseCommandLine(c.args);
+    ASSERT_EQ(cl.error, "") << c.args.back();
+    const std::string conflict = ReplayListConflict(cl);
+    if (c.conflict[0] == '\0') EXPECT_EQ(conflict, "") << c.args.back();
+    else EXPECT_NE(conflict.find(c.conflict), std::string::npos) << c.args.back() << ": " << conflict;
+  }
+  EXPECT_EQ(ChooseRandomSeed(ParseCommandLine({"--replay-list", "l.txt"}), false, 1000), kRepeatableSeed);
 }
 
 TEST(CommandLine, RandomSeedsRepeatOnlyWhereRunsMustRepeat) {

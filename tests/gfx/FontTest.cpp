@@ -103,7 +103,7 @@ TEST_F(Fonts, LettersDrawnLaterLookTheSameAsLettersDrawnFirst) {
       else everything += {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
     }
   everything += "\xE2\x80\x9E\xE2\x82\xAC";   // „€
-  const auto picture = [this](const FontPtr& font, const std::string& text) {
+  const auto picture = [](const FontPtr& font, const std::string& text) {
     Clear();
     SetFont(font);
     SetColor(255, 255, 255);

@@ -1,37 +1,14 @@
 // Solution replays through the real program: `glimmer --headless --level N
 // --replay FILE` exits 0 once the level is finished and 1 otherwise; a run
 // with --record writes a replay that plays back the same way.
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include <sys/wait.h>
-
 #include "PlayFixture.h"
+#include "ProgramRun.h"
 
 using namespace playtest;
 
 namespace {
-
-struct ProgramRun {
-  int status = -1;
-  std::string output;
-};
-
-ProgramRun Glimmer(const std::string& args) {
-  const char* binary = std::getenv("GLIMMER_BINARY");
-  ProgramRun run;
-  if (!binary) return run;
-  // A run that hangs is killed, and fails.
-  FILE* pipe = popen(("timeout -s KILL 120 " + std::string(binary) + " --headless " + args + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 256> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 // The solution: west, take the glimmer to the north, east, into the gate.
 const char* kSolution =

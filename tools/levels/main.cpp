@@ -4,7 +4,8 @@
 //   glimmer-levels check [N...]       check levels (all by default); non-zero exit on any failure.
 //                                     Each designed level's solution is also played through the
 //                                     game (--game FILE, else $GLIMMER_BINARY, else the glimmer
-//                                     program of the same build tree)
+//                                     program of the same build tree), all of them in one run
+//                                     of it (--replay-list)
 //   glimmer-levels render N FILE.png  picture of level N [--tile 48|24|16|12] [--content DIR]
 //   glimmer-levels solve N            fewest-move solution of level N [--limit STATES]
 //   glimmer-levels play N [MOVES]     play MOVES (default: the recorded solution), tracing events
@@ -90,28 +91,18 @@ int Build(const Paths& paths, const std::vector<Level>& all) {
 }
 
 // The level's check, then its solution played through the game: the game's
-// move count is the one that counts.
+// move count is the one that counts. All the levels checked go to one run of
+// the game, which plays them one after the other.
 struct GameTimes {
   double game = 0, wall = 0;
   int levels = 0;
 };
 
-void PlayThroughGame(const std::string& game, const std::string& content, const Level& l, LevelReport& r,
-                     GameTimes& times) {
+void JudgeGameResult(const GameResult& g, LevelReport& r) {
   const int model = r.moves;
-  if (game.empty()) {
-    r.ok = false;
-    r.result = "no game program to play it (--game FILE or GLIMMER_BINARY)";
-    r.moves = -1;
-    return;
-  }
-  const GameResult g = PlayInGame(game, content, l.number, l.solution);
   r.moves = g.moves;
-  times.game += g.gameSeconds;
-  times.wall += g.wallSeconds;
-  ++times.levels;
   std::string verdict;
-  if (!g.ran) verdict = "the game could not be run: " + g.line;
+  if (!g.ran || g.exitCode < 0) verdict = g.line;
   else if (g.exitCode != 0 || g.moves < 0) verdict = "the game says: " + g.line;
   else if (g.moves > r.best) verdict = "the game's score is above the default best";
   else if (g.moves * 2 < r.best) verdict = "the game's score is below half the default best";
@@ -125,24 +116,43 @@ void PlayThroughGame(const std::string& game, const std::string& content, const 
 int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<std::string>& which,
           const std::string& game) {
   std::vector<Diagnostic> diagnostics;
-  int failures = 0, checked = 0;
-  GameTimes times;
+  int failures = 0;
   const std::string content = std::filesystem::absolute(paths.Content()).lexically_normal().string();
-  std::printf("%-5s %-22s %-7s %6s %6s  %s\n", "level", "name", "season", "moves", "best", "result");
+  std::vector<const Level*> chosen;
+  std::vector<LevelReport> reports;
+  std::vector<ListedSolution> solutions;
   for (const Level& l : all) {
     if (!which.empty()) {
       bool wanted = false;
       for (const auto& w : which) wanted |= std::atoi(w.c_str()) == l.number;
       if (!wanted) continue;
     }
-    LevelReport r = CheckOne(paths, l, diagnostics);
-    PlayThroughGame(game, content, l, r, times);
+    chosen.push_back(&l);
+    reports.push_back(CheckOne(paths, l, diagnostics));
+    solutions.push_back({l.number, l.solution});
+  }
+  GameTimes times;
+  ListRunResult run;
+  if (!game.empty() && !solutions.empty()) {
+    run = PlayListInGame(game, content, solutions);
+    times.wall = run.wallSeconds;
+    times.levels = static_cast<int>(solutions.size());
+    for (const GameResult& g : run.levels) times.game += g.gameSeconds;
+  }
+  std::printf("%-5s %-22s %-7s %6s %6s  %s\n", "level", "name", "season", "moves", "best", "result");
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    LevelReport& r = reports[i];
+    if (game.empty()) {
+      r.ok = false;
+      r.result = "no game program to play it (--game FILE or GLIMMER_BINARY)";
+      r.moves = -1;
+    } else {
+      JudgeGameResult(run.levels[i], r);
+    }
     failures += !r.ok;
-    ++checked;
     std::string moves = r.moves >= 0 ? std::to_string(r.moves) : "-";
-    std::printf("%5d %-22s %-7s %6s %6d  %s\n", r.number, r.name.c_str(), SeasonName(l.season), moves.c_str(),
-                r.best, r.result.c_str());
-    std::fflush(stdout);
+    std::printf("%5d %-22s %-7s %6s %6d  %s\n", r.number, r.name.c_str(), SeasonName(chosen[i]->season),
+                moves.c_str(), r.best, r.result.c_str());
   }
   if (which.empty()) {
     auto text = ReadFileText(paths.LevelList());
@@ -152,10 +162,11 @@ int Check(const Paths& paths, const std::vector<Level>& all, const std::vector<s
     }
   }
   Print(diagnostics);
+  // Game time over the wall time of the one game run that played them all.
   if (times.levels > 0)
-    std::printf("the game played %d solution%s: %.1f s of game time in %.1f s\n", times.levels,
+    std::printf("the game played %d solution%s: %.1f s of game time in %.2f s\n", times.levels,
                 times.levels == 1 ? "" : "s", times.game, times.wall);
-  std::printf("%d checked, %d failed\n", checked, failures);
+  std::printf("%d checked, %d failed\n", static_cast<int>(chosen.size()), failures);
   return failures == 0 ? 0 : 1;
 }
 
