@@ -5,12 +5,25 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "GameRun.h"
 #include "Project.h"
 #include "support/TempFolder.h"
 
 using namespace levels;
+
+namespace {
+
+// The game program the test environment names, and the designed levels.
+struct TheGame {
+  const char* game = std::getenv("GLIMMER_BINARY");
+  Paths paths{GLIMMER_SOURCE_DIR};
+  std::vector<Diagnostic> errors;
+  std::vector<Level> levels = LoadAll(paths, errors);
+};
+
+}  // namespace
 
 TEST(GameRun, TheReplayIsOneActionLine) {
   EXPECT_EQ(ActionReplay(2, "URRZ"), "# level 2: the solution's actions\nmoves URRZ\n");
@@ -44,12 +57,12 @@ TEST(GameRun, AnOptionWinsOverTheEnvironment) {
 }
 
 TEST(GameRun, TheGameFinishesASolutionAndRefusesAWrongOne) {
-  const char* game = std::getenv("GLIMMER_BINARY");
-  ASSERT_NE(game, nullptr);
-  const Paths paths{GLIMMER_SOURCE_DIR};
-  std::vector<Diagnostic> errors;
-  const auto all = LoadAll(paths, errors);
-  ASSERT_TRUE(errors.empty());
+  const TheGame real;
+  ASSERT_NE(real.game, nullptr);
+  ASSERT_TRUE(real.errors.empty());
+  const char* game = real.game;
+  const Paths& paths = real.paths;
+  const std::vector<Level>& all = real.levels;
   const Level& two = all.at(1);
   const GameResult good = PlayInGame(game, paths.Content(), 2, two.solution);
   EXPECT_TRUE(good.ran);
@@ -65,12 +78,12 @@ TEST(GameRun, TheGameFinishesASolutionAndRefusesAWrongOne) {
 // One run of the game for several levels gives each the line a run of its
 // own gives it, a level after a failed one included.
 TEST(GameRun, AListRunGivesEachLevelItsOwnRunsResult) {
-  const char* game = std::getenv("GLIMMER_BINARY");
-  ASSERT_NE(game, nullptr);
-  const Paths paths{GLIMMER_SOURCE_DIR};
-  std::vector<Diagnostic> errors;
-  const auto all = LoadAll(paths, errors);
-  ASSERT_TRUE(errors.empty());
+  const TheGame real;
+  ASSERT_NE(real.game, nullptr);
+  ASSERT_TRUE(real.errors.empty());
+  const char* game = real.game;
+  const Paths& paths = real.paths;
+  const std::vector<Level>& all = real.levels;
   const std::string two = all.at(1).solution, three = all.at(2).solution;
   const std::vector<ListedSolution> list = {{2, two.substr(0, two.size() / 2)}, {3, three}, {2, two}};
   const ListRunResult run = PlayListInGame(game, paths.Content(), list);
